@@ -1,0 +1,487 @@
+#include "platform/data/scene_loader.h"
+
+#include <algorithm>
+#include <deque>
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/registry.h"
+#include "platform/engine/script.h"
+#include "platform/engine/world.h"
+
+namespace gb {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr size_t kMaxFileBytes = 16u << 20;
+constexpr size_t kMaxStringBytes = 64u << 10;
+constexpr int kMaxDepth = 64;
+
+struct ParseLimitError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Reads and parses a file; on failure `error` says what and where.
+bool read_json(const fs::path& file, const std::string& shown_name, json& out, std::string& error) {
+    std::error_code ec;
+    auto size = fs::file_size(file, ec);
+    if (ec) {
+        error = shown_name + ": cannot read the file (" + ec.message() + ")";
+        return false;
+    }
+    if (size > kMaxFileBytes) {
+        error = shown_name + ": file is " + std::to_string(size) + " bytes; scene files may be at most " +
+                std::to_string(kMaxFileBytes);
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        error = shown_name + ": cannot read the file";
+        return false;
+    }
+    auto limits = [](int depth, json::parse_event_t event, json& parsed) {
+        if (depth > kMaxDepth) throw ParseLimitError("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        if (event == json::parse_event_t::value && parsed.is_string() &&
+            parsed.get_ref<const std::string&>().size() > kMaxStringBytes)
+            throw ParseLimitError("a string is longer than " + std::to_string(kMaxStringBytes) + " bytes");
+        return true;
+    };
+    try {
+        out = json::parse(text, limits);
+    } catch (const json::parse_error& e) {
+        size_t line = 1, col = 1;
+        for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
+            if (text[i] == '\n') ++line, col = 1;
+            else ++col;
+        }
+        std::string what = e.what();
+        auto pos = what.find("syntax error");
+        error = shown_name + ": line " + std::to_string(line) + ", column " + std::to_string(col) + ": " +
+                (pos == std::string::npos ? what : what.substr(pos));
+        return false;
+    } catch (const ParseLimitError& e) {
+        error = shown_name + ": " + e.what();
+        return false;
+    }
+    return true;
+}
+
+// Finds every object on `path` among `roots`, active or not.
+void match_path(const std::vector<std::shared_ptr<GameObject>>& roots, std::string_view path,
+                std::vector<GameObject*>& out) {
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (auto& r : roots) {
+        if (r->name() != head) continue;
+        if (slash == std::string_view::npos)
+            out.push_back(r.get());
+        else
+            match_path(r->children(), path.substr(slash + 1), out);
+    }
+}
+
+// One scene (or template) file being built.
+class Builder {
+public:
+    Builder(JsonSceneSource& source, World& world, const ScriptRegistry& registry, const ComponentCodecs& codecs,
+            DataContext& ctx, std::function<std::shared_ptr<GameObject>(const std::string&, DataContext&)> shared)
+        : source_(source), world_(world), registry_(registry), codecs_(codecs), ctx_(ctx),
+          shared_template_(std::move(shared)) {}
+
+    std::shared_ptr<GameObject> object(const json& j, const std::string& parent_path, int index);
+    bool scene(const json& doc, SceneContent& out, std::string_view expected_name);
+    void resolve(const SceneContent& content);
+
+private:
+    void scripts(const json& j, GameObject& obj);
+    void script_fields(const json& fields, Script& s, const ScriptClass& cls, const std::string& prefix);
+    bool scalar(const json& v, const FieldInfo& f, const std::string& where, FieldValue& value, size_t slot);
+
+    struct Assignment {
+        Script* script;
+        const FieldInfo* field;
+        FieldValue value;
+    };
+
+    JsonSceneSource& source_;
+    World& world_;
+    const ScriptRegistry& registry_;
+    const ComponentCodecs& codecs_;
+    DataContext& ctx_;
+    std::function<std::shared_ptr<GameObject>(const std::string&, DataContext&)> shared_template_;
+    std::deque<Assignment> assignments_;
+    size_t object_count_ = 0;
+};
+
+const char* const kObjectKeys[] = {"name", "tag", "active", "position", "rotation", "scale", "scripts", "children"};
+
+std::shared_ptr<GameObject> Builder::object(const json& j, const std::string& parent_path, int index) {
+    std::string here = parent_path.empty() ? "[" + std::to_string(index) + "]"
+                                           : parent_path + "/[" + std::to_string(index) + "]";
+    ctx_.set_object(here);
+    if (!ctx_.expect_object(j, "")) return nullptr;
+    if (++object_count_ > 100000) {
+        ctx_.error("", "more than 100000 objects");
+        return nullptr;
+    }
+    auto name_it = j.find("name");
+    if (name_it == j.end() || !name_it->is_string() || name_it->get_ref<const std::string&>().empty()) {
+        ctx_.error("name", "every object needs a non-empty string name");
+        return nullptr;
+    }
+    const std::string& name = name_it->get_ref<const std::string&>();
+    if (name.find('/') != std::string::npos) {
+        ctx_.error("name", "\"" + name + "\" contains '/', which separates path parts");
+        return nullptr;
+    }
+    std::string path = parent_path.empty() ? name : parent_path + "/" + name;
+    ctx_.set_object(path);
+
+    auto obj = world_.create_detached(name);
+    obj->set_tag(ctx_.read_string(j, "", "tag", "Untagged"));
+    obj->set_active(ctx_.read_bool(j, "", "active", true));
+    obj->set_position(ctx_.read_vec3(j, "", "position", {}));
+    obj->set_rotation(ctx_.read_float(j, "", "rotation", 0));
+    obj->set_scale(ctx_.read_vec3(j, "", "scale", {1, 1, 1}));
+
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) != std::end(kObjectKeys)) continue;
+        const ComponentReader* reader = codecs_.find(key);
+        if (!reader) {
+            ctx_.error(key, "unknown member (components: " + [&] {
+                std::string all;
+                for (auto& k : codecs_.keys()) all += (all.empty() ? "" : ", ") + k;
+                return all;
+            }() + ")");
+            continue;
+        }
+        if (!ctx_.expect_object(*it, key)) continue;
+        (*reader)(*it, *obj, ctx_);
+        ctx_.set_object(path);
+    }
+
+    if (auto s = j.find("scripts"); s != j.end()) scripts(*s, *obj);
+
+    if (auto c = j.find("children"); c != j.end()) {
+        if (!c->is_array()) {
+            ctx_.error("children", "expected an array of objects");
+        } else {
+            int i = 0;
+            for (auto& child_json : *c) {
+                auto child = object(child_json, path, i++);
+                ctx_.set_object(path);
+                if (child) child->set_parent(obj.get(), false);
+            }
+        }
+    }
+    return obj;
+}
+
+void Builder::scripts(const json& list, GameObject& obj) {
+    if (!list.is_array()) {
+        ctx_.error("scripts", "expected an array of scripts");
+        return;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        const json& entry = list[i];
+        std::string prefix = "scripts[" + std::to_string(i) + "]";
+        if (!ctx_.expect_object(entry, prefix)) continue;
+        ctx_.allow_only(entry, prefix, {"class", "enabled", "fields"});
+        std::string cls_name = ctx_.read_string(entry, prefix, "class");
+        const ScriptClass* cls = registry_.find(cls_name);
+        if (!cls) {
+            ctx_.error(prefix, cls_name.empty() ? "a script needs a \"class\"" : "unknown script \"" + cls_name + "\"");
+            continue;
+        }
+        auto script = registry_.create(cls_name);
+        script->set_enabled(ctx_.read_bool(entry, prefix, "enabled", true));
+        if (auto f = entry.find("fields"); f != entry.end()) {
+            if (f->is_object())
+                script_fields(*f, *script, *cls, cls_name);
+            else
+                ctx_.error(cls_name + ".fields", "expected an object of field values");
+        }
+        obj.add_component(script);
+    }
+}
+
+void Builder::script_fields(const json& fields, Script& s, const ScriptClass& cls, const std::string& prefix) {
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        std::string where = prefix + "." + it.key();
+        const FieldInfo* f = cls.field(it.key());
+        if (!f) {
+            ctx_.error(where, "unknown field");
+            continue;
+        }
+        assignments_.push_back({&s, f, {}});
+        Assignment& a = assignments_.back();
+        if (f->list) {
+            if (!it->is_array()) {
+                ctx_.error(where, std::string("expected a list of ") + field_kind_name(f->kind) + ", found " +
+                                      it->type_name());
+                continue;
+            }
+            a.value.items.resize(it->size());
+            for (size_t i = 0; i < it->size(); ++i)
+                scalar((*it)[i], *f, where + "[" + std::to_string(i) + "]", a.value, i);
+        } else {
+            a.value.items.resize(1);
+            scalar(*it, *f, where, a.value, 0);
+        }
+    }
+}
+
+bool Builder::scalar(const json& v, const FieldInfo& f, const std::string& where, FieldValue& value, size_t slot) {
+    auto wrong = [&] {
+        return ctx_.error(where, std::string("expected ") + field_kind_name(f.kind) + ", found " + v.type_name());
+    };
+    FieldScalar& out = value.items[slot];
+    switch (f.kind) {
+        case FieldKind::Int:
+            if (!v.is_number_integer()) return wrong();
+            if (v.get<long long>() < INT32_MIN || v.get<long long>() > INT32_MAX)
+                return ctx_.error(where, "integer out of range");
+            out = v.get<int>();
+            return true;
+        case FieldKind::Float:
+            if (!v.is_number()) return wrong();
+            out = v.get<float>();
+            return true;
+        case FieldKind::Bool:
+            if (!v.is_boolean()) return wrong();
+            out = v.get<bool>();
+            return true;
+        case FieldKind::String:
+            if (!v.is_string()) return wrong();
+            out = v.get<std::string>();
+            return true;
+        case FieldKind::Asset:
+            if (!v.is_string()) return wrong();
+            out = AssetName{v.get<std::string>()};
+            ctx_.note_asset(where, v.get<std::string>(),
+                            AssetKind::Picture);
+            return true;
+        case FieldKind::Vec3: {
+            Vec3 r;
+            if (!DataContext::to_vec3(v, r)) return wrong();
+            out = r;
+            return true;
+        }
+        case FieldKind::Color: {
+            Color c;
+            if (!DataContext::to_color(v, c)) return wrong();
+            out = c;
+            return true;
+        }
+        case FieldKind::Object:
+        case FieldKind::Component: {
+            out = Ref<GameObject>{};
+            if (v.is_null()) return true;
+            if (!v.is_string()) return wrong();
+            const FieldInfo* field = &f;
+            const ScriptRegistry* reg = &registry_;
+            ctx_.resolve_later(where, v.get<std::string>(),
+                               [&value, slot, field, reg](GameObject* o, std::string& why) {
+                                   if (!o) return true;
+                                   if (field->kind == FieldKind::Component && !field->has_component(*o)) {
+                                       std::string kind = field->component_kind;
+                                       if (kind.empty() && field->component_type)
+                                           if (auto* c = reg->find(*field->component_type)) kind = c->name;
+                                       why = "object \"" + o->path() + "\" has no " +
+                                             (kind.empty() ? "component of the needed kind" : kind);
+                                       return false;
+                                   }
+                                   value.items[slot] = o->ref();
+                                   return true;
+                               });
+            return true;
+        }
+    }
+    return wrong();
+}
+
+bool Builder::scene(const json& doc, SceneContent& out, std::string_view expected_name) {
+    ctx_.set_object("");
+    if (!ctx_.expect_object(doc, "")) return false;
+    ctx_.allow_only(doc, "", {"scene", "objects", "templates"});
+    std::string declared = ctx_.read_string(doc, "", "scene", std::string(expected_name));
+    if (!expected_name.empty() && declared != expected_name)
+        ctx_.error("scene", "names \"" + declared + "\" but the file is \"" + std::string(expected_name) + ".json\"");
+    auto objs = doc.find("objects");
+    if (objs == doc.end() || !objs->is_array()) {
+        ctx_.error("objects", "a scene needs an \"objects\" array");
+        return false;
+    }
+    int i = 0;
+    for (auto& oj : *objs)
+        if (auto o = object(oj, "", i++)) out.roots.push_back(std::move(o));
+    if (auto t = doc.find("templates"); t != doc.end()) {
+        ctx_.set_object("");
+        if (!t->is_array()) {
+            ctx_.error("templates", "expected an array of objects");
+        } else {
+            int k = 0;
+            for (auto& tj : *t) {
+                auto o = object(tj, "", k++);
+                if (!o) continue;
+                for (auto& other : out.templates)
+                    if (other->name() == o->name())
+                        ctx_.error("name", "template \"" + o->name() + "\" is defined twice; template names must be unique");
+                out.templates.push_back(std::move(o));
+            }
+        }
+    }
+    return ctx_.ok();
+}
+
+void Builder::resolve(const SceneContent& content) {
+    for (auto& p : ctx_.pending()) {
+        GameObject* target = nullptr;
+        std::string why;
+        if (p.path.empty()) {
+            why = "empty object path (use null for no object)";
+        } else if (p.path[0] == '@') {
+            std::string name = p.path.substr(1);
+            for (auto& t : content.templates)
+                if (t->name() == name) target = t.get();
+            if (!target) {
+                auto shared = shared_template_(name, ctx_);
+                target = shared.get();
+            }
+            if (!target) why = "no template \"" + name + "\"";
+        } else {
+            std::vector<GameObject*> found;
+            match_path(content.roots, p.path, found);
+            if (found.empty()) match_path(content.templates, p.path, found);
+            if (found.empty())
+                why = "no object \"" + p.path + "\"";
+            else if (found.size() > 1)
+                why = "\"" + p.path + "\" names " + std::to_string(found.size()) +
+                      " objects; a referenced path must be unique";
+            else
+                target = found.front();
+        }
+        if (target && !p.fn(target, why)) target = nullptr;
+        if (!target) ctx_.errors_push(p.where + ": " + why);
+    }
+    if (!ctx_.ok()) return;
+    for (auto& a : assignments_) a.field->set(*a.script, a.value);
+}
+
+}  // namespace
+
+JsonSceneSource::JsonSceneSource(fs::path dir, const ScriptRegistry& registry, const ComponentCodecs& codecs)
+    : dir_(std::move(dir)), registry_(registry), codecs_(codecs) {}
+
+bool JsonSceneSource::valid_scene_name(std::string_view name) {
+    if (name.empty() || name.size() > 128 || name[0] == '.') return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ' ' || c == '.';
+    });
+}
+
+std::vector<std::string> JsonSceneSource::scene_list() const {
+    std::vector<std::string> out;
+    std::ifstream in(dir_ / "scene_list.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (!line.empty() && line[0] != '#') out.push_back(line);
+    }
+    return out;
+}
+
+bool JsonSceneSource::has_scene(std::string_view name) const {
+    if (!valid_scene_name(name)) return false;
+    std::error_code ec;
+    return fs::is_regular_file(dir_ / (std::string(name) + ".json"), ec);
+}
+
+std::vector<std::string> JsonSceneSource::all_scene_files() const {
+    std::vector<std::string> out = scene_list();
+    std::vector<std::string> rest;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(dir_, ec))
+        if (e.is_regular_file() && e.path().extension() == ".json") {
+            std::string stem = e.path().stem().string();
+            if (std::find(out.begin(), out.end(), stem) == out.end()) rest.push_back(stem);
+        }
+    std::sort(rest.begin(), rest.end());
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
+}
+
+std::shared_ptr<GameObject> JsonSceneSource::shared_template(World& world, const std::string& name,
+                                                             DataContext& ctx) {
+    if (auto it = shared_templates_.find(name); it != shared_templates_.end()) return it->second;
+    if (!valid_scene_name(name)) return nullptr;
+    fs::path file = dir_ / "templates" / (name + ".json");
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return nullptr;
+    std::string shown = "scenes/templates/" + name + ".json";
+    json doc;
+    std::string error;
+    if (!read_json(file, shown, doc, error)) {
+        ctx.errors_push(error);
+        return nullptr;
+    }
+    DataContext tctx(world, registry_, shown);
+    Builder b(*this, world, registry_, codecs_, tctx,
+              [this, &world](const std::string& n, DataContext& c) { return shared_template(world, n, c); });
+    SceneContent content;
+    auto obj = b.object(doc, "", 0);
+    if (obj) content.roots.push_back(obj);
+    if (tctx.ok()) b.resolve(content);
+    for (auto& e : tctx.errors()) ctx.errors_push(e);
+    for (auto& a : tctx.assets()) ctx.note_asset_use(a);
+    if (!tctx.ok() || !obj) return nullptr;
+    shared_templates_[name] = obj;
+    return obj;
+}
+
+SceneCheck JsonSceneSource::build_file(World& world, const fs::path& file, SceneContent& out) {
+    SceneCheck result;
+    result.scene = file.stem().string();
+    std::string shown = file.parent_path() == dir_ ? "scenes/" + file.filename().string() : file.string();
+    json doc;
+    std::string error;
+    if (!read_json(file, shown, doc, error)) {
+        result.errors.push_back(error);
+        return result;
+    }
+    DataContext ctx(world, registry_, shown);
+    Builder b(*this, world, registry_, codecs_, ctx,
+              [this, &world](const std::string& n, DataContext& c) { return shared_template(world, n, c); });
+    b.scene(doc, out, file.stem().string());
+    if (ctx.ok()) b.resolve(out);
+    result.errors = ctx.errors();
+    result.assets = ctx.assets();
+    if (!result.errors.empty()) out = {};
+    return result;
+}
+
+SceneCheck JsonSceneSource::check(World& world, std::string_view name) {
+    SceneContent content;
+    if (!has_scene(name)) return {std::string(name), {"unknown scene \"" + std::string(name) + "\""}, {}};
+    return build_file(world, dir_ / (std::string(name) + ".json"), content);
+}
+
+bool JsonSceneSource::build(World& world, std::string_view name, SceneContent& out, std::string& error) {
+    if (!has_scene(name)) {
+        error = "unknown scene \"" + std::string(name) + "\"";
+        return false;
+    }
+    SceneCheck c = build_file(world, dir_ / (std::string(name) + ".json"), out);
+    if (c.errors.empty()) return true;
+    error = c.errors.front();
+    for (size_t i = 1; i < c.errors.size() && i < 5; ++i) error += "\n  " + c.errors[i];
+    if (c.errors.size() > 5) error += "\n  (" + std::to_string(c.errors.size() - 5) + " more)";
+    return false;
+}
+
+}  // namespace gb

@@ -1,0 +1,153 @@
+#include "platform/store/store_file.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+namespace gb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Status = StoreFile::Status;
+
+// Only these codes mean the bytes on disk are bad; anything else (locked,
+// read-only, disk full, I/O error) may pass, and must not cost the player a save.
+Status classify(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Status::damaged : Status::unusable;
+}
+
+StoreFile fail(Status status, std::string reason) {
+    StoreFile out;
+    out.status = status;
+    out.reason = std::move(reason);
+    return out;
+}
+
+StoreFile fail_db(sqlite3* db, int rc, std::string_view doing) {
+    std::string reason(doing);
+    reason += ": ";
+    reason += db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return fail(classify(rc), std::move(reason));
+}
+
+int prepare(sqlite3* db, const char* sql, sqlite::Stmt& out) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    out.reset(raw);
+    return rc;
+}
+
+// Runs a statement that returns at most one text row and hands that row back.
+int query_text(sqlite3* db, const char* sql, std::string& first_row, int& row_count) {
+    sqlite::Stmt stmt;
+    int rc = prepare(db, sql, stmt);
+    if (rc != SQLITE_OK) return rc;
+    row_count = 0;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        if (row_count++ == 0) {
+            const unsigned char* text = sqlite3_column_text(stmt.get(), 0);
+            first_row = text ? reinterpret_cast<const char*>(text) : "";
+        }
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Rows this build does not understand (an unknown type, an int that does not
+// fit) are skipped rather than guessed at; the file keeps them untouched.
+void load_row(sqlite3_stmt* row, MemoryStore& into) {
+    const auto* key_bytes = static_cast<const char*>(sqlite3_column_blob(row, 0));
+    std::string_view key(key_bytes ? key_bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+    const int value_type = sqlite3_column_type(row, 2);
+
+    switch (static_cast<StoredType>(sqlite3_column_int(row, 1))) {
+        case StoredType::integer: {
+            if (value_type != SQLITE_INTEGER) return;
+            sqlite3_int64 v = sqlite3_column_int64(row, 2);
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return;
+            into.put(key, static_cast<int>(v));
+            return;
+        }
+        case StoredType::real:
+            // SQLite turns a bound NaN into NULL.
+            if (value_type == SQLITE_NULL) {
+                into.put(key, std::numeric_limits<float>::quiet_NaN());
+                return;
+            }
+            if (value_type != SQLITE_FLOAT && value_type != SQLITE_INTEGER) return;
+            into.put(key, static_cast<float>(sqlite3_column_double(row, 2)));
+            return;
+        case StoredType::text: {
+            if (value_type != SQLITE_TEXT) return;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+            into.put(key, std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 2))));
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+StoreFile open_store_file(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(file, ec);
+    if (fs::exists(st) && !fs::is_regular_file(st)) return fail(Status::damaged, "not a regular file");
+
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    sqlite::Db db(raw);
+    if (rc != SQLITE_OK) return fail_db(db.get(), rc, "open");
+    // Another copy of the game holding the write lock is worth a short wait.
+    sqlite3_busy_timeout(db.get(), 2000);
+
+    // The first statement is the first read of the file, so garbage shows up here.
+    std::string mode;
+    int rows = 0;
+    rc = query_text(db.get(), "PRAGMA journal_mode=WAL", mode, rows);
+    if (rc != SQLITE_OK) return fail_db(db.get(), rc, "set journal mode");
+
+    rc = sqlite3_exec(db.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail_db(db.get(), rc, "set synchronous");
+
+    std::string verdict;
+    rc = query_text(db.get(), "PRAGMA quick_check", verdict, rows);
+    if (rc != SQLITE_OK) return fail_db(db.get(), rc, "quick_check");
+    if (rows != 1 || verdict != "ok") return fail(Status::damaged, "quick_check: " + verdict);
+
+    rc = sqlite3_exec(db.get(),
+                      "CREATE TABLE IF NOT EXISTS entries ("
+                      "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
+                      nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail_db(db.get(), rc, "create table");
+
+    StoreFile out;
+    sqlite::Stmt all;
+    // Our SQL is fixed, so a plain SQL error here means somebody else's
+    // database with a table of the same name: not ours to write into.
+    if ((rc = prepare(db.get(),
+                      "INSERT INTO entries(key, type, value) VALUES(?1, ?2, ?3) "
+                      "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                      out.put)) != SQLITE_OK ||
+        (rc = prepare(db.get(), "DELETE FROM entries WHERE key = ?1", out.erase)) != SQLITE_OK ||
+        (rc = prepare(db.get(), "SELECT key, type, value FROM entries", all)) != SQLITE_OK) {
+        StoreFile bad = fail_db(db.get(), rc, "prepare");
+        if ((rc & 0xff) == SQLITE_ERROR) bad.status = Status::damaged;
+        return bad;
+    }
+
+    while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) load_row(all.get(), out.rows);
+    if (rc != SQLITE_DONE) return fail_db(db.get(), rc, "read");
+    all.reset();
+
+    out.status = Status::ok;
+    out.db = std::move(db);
+    return out;
+}
+
+}  // namespace gb

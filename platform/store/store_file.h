@@ -1,0 +1,37 @@
+#pragma once
+// Opens and checks store.sqlite3, and reads everything in it. Kept apart from
+// SqliteStore so the store itself only decides what to do when this fails.
+//
+// Layout: one table,
+//   entries(key TEXT PRIMARY KEY, type INTEGER, value)
+// where type is a StoredType and value has no declared affinity, so SQLite
+// keeps ints as INTEGER, floats as REAL and strings as TEXT.
+#include <filesystem>
+#include <string>
+
+#include "platform/store/memory_store.h"
+#include "platform/store/sqlite_handles.h"
+
+namespace gb {
+
+enum class StoredType : int { integer = 0, real = 1, text = 2 };
+
+struct StoreFile {
+    enum class Status {
+        ok,
+        damaged,    // the file is there but unusable: move it aside and start over
+        unusable,   // nothing wrong with the file as far as we know; leave it be
+    };
+
+    Status status = Status::unusable;
+    std::string reason;  // for the one line on stderr when status != ok
+
+    sqlite::Db db;
+    sqlite::Stmt put;    // ?1 key, ?2 type, ?3 value; insert or replace
+    sqlite::Stmt erase;  // ?1 key
+    MemoryStore rows;    // what the file held at open
+};
+
+StoreFile open_store_file(const std::filesystem::path& file);
+
+}  // namespace gb
