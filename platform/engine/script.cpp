@@ -47,6 +47,13 @@ Script::~Script() = default;
 
 const char* Script::kind() const { return class_ ? class_->name.c_str() : "Script"; }
 
+std::shared_ptr<Component> Script::clone() const {
+    if (!class_) return nullptr;
+    auto copy = class_->copy(*this);
+    copy->class_ = class_;
+    return copy;
+}
+
 bool Script::active_and_enabled() const { return enabled() && owner() && owner()->active() && !destroyed(); }
 
 void Script::set_enabled(bool on) {

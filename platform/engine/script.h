@@ -23,6 +23,8 @@ public:
     ~Script() override;
 
     const char* kind() const override;
+    // A copy through the class's registered copy (fields and state), or nullptr when unregistered.
+    std::shared_ptr<Component> clone() const override;
     const ScriptClass* script_class() const { return class_; }
 
     // --- lifecycle, in the order the engine calls them

@@ -1,0 +1,131 @@
+// The game's entry point: command line, services, the frame loop.
+#include <SDL.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "app/check_scenes.h"
+#include "app/options.h"
+#include "core/game_scripts.h"
+#include "platform/data/codecs.h"
+#include "platform/data/scene_loader.h"
+#include "platform/engine/engine_systems.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/world.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/play_script.h"
+#include "platform/store/sqlite_store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string default_data_dir() {
+    char* pref = SDL_GetPrefPath("Glimmerbake", "Glimmerbake");
+    if (!pref) return (fs::temp_directory_path() / "glimmerbake").string();
+    std::string dir = pref;
+    SDL_free(pref);
+    return dir;
+}
+
+int run(const AppOptions& opt) {
+    gb::ScriptRegistry registry;
+    register_game_scripts(registry);
+    gb::ComponentCodecs codecs;
+    gb::register_engine_codecs(codecs);
+
+    fs::path root = GB_SOURCE_DIR;
+    fs::path scenes_dir = opt.scenes_dir.empty() ? root / "scenes" : fs::path(opt.scenes_dir);
+    fs::path assets_dir = root / "assets";
+    gb::JsonSceneSource source(scenes_dir, registry, codecs);
+
+    if (opt.check_scenes) return check_all_scenes(source, registry, assets_dir, std::cout) == 0 ? 0 : 1;
+
+    gb::PlayScript play;
+    if (!opt.play_file.empty()) {
+        std::string error;
+        if (!gb::PlayScript::load(opt.play_file, play, error)) {
+            std::cerr << error << "\n";
+            return 2;
+        }
+        play.trace = opt.trace;
+    }
+
+    std::unique_ptr<gb::Backend> backend;
+    if (opt.headless) {
+        backend = std::make_unique<gb::HeadlessBackend>();
+    } else {
+        std::cerr << "glimmerbake: this build has no window backend; run with --headless\n";
+        return 2;
+    }
+    gb::BackendOptions bopt;
+    bopt.data_dir = opt.data_dir.empty() ? default_data_dir() : opt.data_dir;
+    bopt.assets_dir = assets_dir.string();
+    std::string error;
+    if (!backend->open(bopt, error)) {
+        std::cerr << "glimmerbake: " << error << "\n";
+        return 2;
+    }
+
+    gb::SqliteStore store(bopt.data_dir);
+    gb::World world(registry);
+    world.set_store(&store);
+    if (opt.seed) world.random().seed(*opt.seed);
+    world.scenes().set_source(&source);
+    world.scenes().trace = opt.trace;
+    gb::EngineSystems systems;
+    systems.attach(world);
+    backend->attach(world);
+
+    std::string first = opt.scene;
+    if (first.empty()) first = world.scenes().name_of(0);
+    if (first.empty()) {
+        std::cerr << "glimmerbake: scenes/scene_list.txt names no scene to start with\n";
+        return 2;
+    }
+    // A play script usually starts its own scene; without one we need a first scene now.
+    if ((opt.play_file.empty() || !opt.scene.empty()) && !world.scenes().load_now(first)) return 2;
+
+    int exit_code = 0;
+    for (long frame = 0; opt.frames < 0 || frame < opt.frames; ++frame) {
+        if (!backend->pump(world.input())) break;
+        if (!opt.play_file.empty()) {
+            auto status = play.tick(world);
+            if (status == gb::PlayScript::Status::Passed) {
+                std::cout << "play: " << opt.play_file << " passed (" << play.size() << " commands)\n";
+                break;
+            }
+            if (status == gb::PlayScript::Status::Failed) {
+                std::cerr << play.failure() << "\n";
+                exit_code = 1;
+                break;
+            }
+        }
+        world.step(backend->frame_time());
+        backend->present();
+    }
+    if (!opt.play_file.empty() && play.status() == gb::PlayScript::Status::Running) {
+        std::cerr << opt.play_file << ": stopped after " << opt.frames << " frames before the script ended\n";
+        exit_code = 1;
+    }
+    store.flush();
+    backend->close();
+    return exit_code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto opt = parse_options(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!opt) {
+        std::cerr << "glimmerbake: " << error << "\n" << usage_text();
+        return 2;
+    }
+    if (opt->help) {
+        std::cout << usage_text();
+        return 0;
+    }
+    return run(*opt);
+}

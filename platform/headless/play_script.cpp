@@ -1,0 +1,367 @@
+#include "platform/headless/play_script.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/engine/button.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/store.h"
+#include "platform/engine/visuals.h"
+#include "platform/engine/world.h"
+
+namespace gb {
+
+namespace {
+
+constexpr int kDragSteps = 12;  // frames a drag takes between press and release
+
+bool tokenize(const std::string& line, std::vector<std::string>& out, std::string& error) {
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= line.size()) break;
+        std::string tok;
+        if (line[i] == '"') {
+            size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) {
+                error = "unclosed quote";
+                return false;
+            }
+            tok = line.substr(i + 1, end - i - 1);
+            i = end + 1;
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) tok += line[i++];
+        }
+        out.push_back(std::move(tok));
+    }
+    return true;
+}
+
+std::string join(const std::vector<std::string>& v, size_t from, size_t to = std::string::npos) {
+    std::string out;
+    for (size_t i = from; i < v.size() && i < to; ++i) out += (out.empty() ? "" : " ") + v[i];
+    return out;
+}
+
+bool parse_float(const std::string& s, float& out) { return from_text(s, out); }
+bool parse_int(const std::string& s, int& out) { return from_text(s, out); }
+
+bool same_value(const std::string& expected, const std::string& found) {
+    if (expected == found) return true;
+    float a, b;
+    return parse_float(expected, a) && parse_float(found, b) && std::fabs(a - b) <= 1e-4f;
+}
+
+GameObject* find_any(const World& world, const std::string& name) {
+    if (GameObject* o = world.find(name)) return o;
+    GameObject* found = nullptr;
+    world.visit_all([&](GameObject& o) {
+        if (!found && (o.name() == name || o.path() == name)) found = &o;
+    });
+    return found;
+}
+
+// Arity of each verb: min and max argument tokens.
+struct VerbShape {
+    const char* verb;
+    size_t min, max;
+};
+constexpr VerbShape kVerbs[] = {
+    {"start", 1, 1}, {"wait", 1, 1},    {"frames", 1, 1}, {"tap", 1, 1},  {"press", 1, 1},
+    {"release", 0, 0}, {"drag", 3, 4},  {"click", 1, 2},  {"tilt", 3, 3}, {"back", 0, 0},
+    {"seed", 1, 1},  {"set", 2, 99},   {"expect", 2, 99},
+};
+
+}  // namespace
+
+bool is_ui_object(const GameObject& obj) {
+    for (const GameObject* o = &obj; o; o = o->parent())
+        if (o->get<Canvas>()) return true;
+    return false;
+}
+
+Vec2 screen_point_of(const World& world, const GameObject& obj) {
+    Camera& cam = const_cast<World&>(world).camera();
+    if (is_ui_object(obj)) return Camera::canvas_to_screen(obj.world_position(), cam.screen_size);
+    return cam.world_to_screen(obj.world_position());
+}
+
+bool PlayScript::parse(const std::string& text, const std::string& file, PlayScript& out, std::string& error) {
+    out = PlayScript{};
+    out.file_ = file;
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        PlayCommand c;
+        c.line = n;
+        c.text = line.substr(first);
+        std::vector<std::string> tokens;
+        std::string why;
+        if (!tokenize(line, tokens, why)) {
+            error = file + ":" + std::to_string(n) + ": " + why;
+            return false;
+        }
+        c.verb = tokens[0];
+        c.args.assign(tokens.begin() + 1, tokens.end());
+        c.rest = join(tokens, 1);
+        const VerbShape* shape = nullptr;
+        for (auto& v : kVerbs)
+            if (c.verb == v.verb) shape = &v;
+        if (!shape) {
+            error = file + ":" + std::to_string(n) + ": unknown command \"" + c.verb + "\"";
+            return false;
+        }
+        if (c.args.size() < shape->min || c.args.size() > shape->max) {
+            error = file + ":" + std::to_string(n) + ": \"" + c.verb + "\" takes " + std::to_string(shape->min) +
+                    (shape->max == shape->min ? "" : (shape->max > 10 ? " or more" : " to " + std::to_string(shape->max))) +
+                    " argument(s)";
+            return false;
+        }
+        float f;
+        int i;
+        bool ok = true;
+        if (c.verb == "wait") ok = parse_float(c.args[0], f) && f >= 0;
+        if (c.verb == "frames" || c.verb == "seed") ok = parse_int(c.args[0], i) && i >= 0;
+        if (c.verb == "tilt") ok = parse_float(c.args[0], f) && parse_float(c.args[1], f) && parse_float(c.args[2], f);
+        if (c.verb == "click") ok = c.args[0].find('.') != std::string::npos && (c.args.size() == 1 || parse_int(c.args[1], i));
+        if (c.verb == "drag")
+            ok = (c.args.size() == 3 && c.args[1] == "to") ||
+                 (c.args.size() == 4 && c.args[1] == "by" && parse_float(c.args[2], f) && parse_float(c.args[3], f));
+        if (c.verb == "expect") {
+            const std::string& what = c.args[0];
+            ok = ((what == "scene" || what == "active" || what == "hidden") && c.args.size() == 2) ||
+                 ((what == "store" || what == "text" || what == "static") && c.args.size() >= 3);
+        }
+        if (!ok) {
+            error = file + ":" + std::to_string(n) + ": cannot read \"" + c.text + "\"";
+            return false;
+        }
+        out.commands_.push_back(std::move(c));
+    }
+    return true;
+}
+
+bool PlayScript::load(const std::filesystem::path& file, PlayScript& out, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = file.string() + ": cannot open the play script";
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return parse(ss.str(), file.string(), out, error);
+}
+
+bool PlayScript::fail(const PlayCommand& c, const std::string& what) {
+    status_ = Status::Failed;
+    failure_ = file_ + ":" + std::to_string(c.line) + ": " + c.text + ": " + what;
+    return true;
+}
+
+GameObject* PlayScript::lookup(const PlayCommand& c, World& world, const std::string& name) {
+    GameObject* o = world.find(name);
+    if (!o) {
+        if (trace) std::cout << "trace: no active object \"" << name << "\" (line " << c.line << ")\n";
+        GameObject* hidden = find_any(world, name);
+        fail(c, hidden ? "object \"" + name + "\" is hidden" : "no object \"" + name + "\"");
+    }
+    return o;
+}
+
+PlayScript::Status PlayScript::tick(World& world) {
+    while (status_ == Status::Running) {
+        if (pc_ >= commands_.size()) {
+            status_ = Status::Passed;
+            break;
+        }
+        const PlayCommand& c = commands_[pc_];
+        bool done = run(c, world);
+        if (status_ != Status::Running) break;
+        if (!done) return status_;  // this command needs the coming frame
+        ++pc_;
+        phase_ = 0;
+    }
+    return status_;
+}
+
+bool PlayScript::run(const PlayCommand& c, World& world) {
+    InputState& in = world.input();
+    const std::string& v = c.verb;
+    if (v == "start") {
+        if (!world.scenes().load_now(c.args[0])) return fail(c, world.scenes().last_error());
+        return true;
+    }
+    if (v == "wait") {
+        if (phase_++ == 0) until_ = world.time() + std::stod(c.args[0]);
+        return world.time() + 1e-6 >= until_;
+    }
+    if (v == "frames") return phase_++ >= std::stoi(c.args[0]);
+    if (v == "tilt") {
+        in.acceleration = {std::stof(c.args[0]), std::stof(c.args[1]), std::stof(c.args[2])};
+        return true;
+    }
+    if (v == "seed") {
+        world.random().seed(std::stoull(c.args[0]));
+        return true;
+    }
+    if (v == "set") {
+        std::string value = join(c.args, 1);
+        int i;
+        float f;
+        if (parse_int(value, i))
+            world.store().set_int(c.args[0], i);
+        else if (parse_float(value, f))
+            world.store().set_float(c.args[0], f);
+        else
+            world.store().set_string(c.args[0], value);
+        return true;
+    }
+    if (v == "back") {
+        if (phase_++ == 0) {
+            in.press_back();
+            return false;
+        }
+        in.release_back();
+        return true;
+    }
+    if (v == "release") {
+        in.release_pointer(in.pointer);
+        return true;
+    }
+    if (v == "press" || v == "tap") {
+        if (phase_ == 0) {
+            GameObject* o = lookup(c, world, c.args[0]);
+            if (!o) return true;
+            in.press_pointer(screen_point_of(world, *o));
+            ++phase_;
+            return v == "press";
+        }
+        in.release_pointer(in.pointer);
+        return true;
+    }
+    if (v == "click") {
+        if (phase_ == 0) {
+            std::string cls = c.args[0].substr(0, c.args[0].find('.'));
+            std::string method = c.args[0].substr(c.args[0].find('.') + 1);
+            int arg = 0;
+            bool with_arg = c.args.size() == 2 && parse_int(c.args[1], arg);
+            GameObject* hit = nullptr;
+            world.visit_active([&](GameObject& o) {
+                auto* b = o.get<Button>();
+                if (!b || !b->enabled() || b->method != method || (with_arg && (!b->has_arg || b->arg != arg)))
+                    return true;
+                Script* r = b->receiver();
+                if (!r || std::string(r->kind()) != cls) return true;
+                hit = &o;
+                return false;
+            });
+            if (!hit) {
+                if (trace) std::cout << "trace: no active button bound to " << c.args[0] << "\n";
+                return fail(c, "no active button is bound to " + c.args[0] + (with_arg ? " " + c.args[1] : ""));
+            }
+            in.press_pointer(screen_point_of(world, *hit));
+            ++phase_;
+            return false;
+        }
+        in.release_pointer(in.pointer);
+        return true;
+    }
+    if (v == "drag") {
+        if (phase_ == 0) {
+            GameObject* o = lookup(c, world, c.args[0]);
+            if (!o) return true;
+            from_ = screen_point_of(world, *o);
+            if (c.args[1] == "to") {
+                GameObject* t = lookup(c, world, c.args[2]);
+                if (!t) return true;
+                to_ = screen_point_of(world, *t);
+            } else {
+                float dx = std::stof(c.args[2]), dy = std::stof(c.args[3]);
+                Vec3 w = o->world_position() + Vec3{dx, dy, 0};
+                to_ = is_ui_object(*o) ? Camera::canvas_to_screen(w, world.camera().screen_size)
+                                       : world.camera().world_to_screen(w);
+            }
+            in.press_pointer(from_);
+            ++phase_;
+            return false;
+        }
+        if (phase_ <= kDragSteps) {
+            float t = static_cast<float>(phase_) / kDragSteps;
+            in.move_pointer(from_ + (to_ - from_) * t);
+            ++phase_;
+            return false;
+        }
+        in.release_pointer(to_);
+        return true;
+    }
+    if (v == "expect") return check(c, world);
+    return fail(c, "unknown command");
+}
+
+bool PlayScript::check(const PlayCommand& c, World& world) {
+    const std::string& what = c.args[0];
+    const std::string& name = c.args[1];
+    std::string expected = join(c.args, 2);
+    if (what == "scene") {
+        if (world.scenes().current() != name) fail(c, "found scene \"" + world.scenes().current() + "\"");
+        return true;
+    }
+    if (what == "active") {
+        if (!world.find(name)) {
+            if (trace) std::cout << "trace: no active object \"" << name << "\" (line " << c.line << ")\n";
+            fail(c, find_any(world, name) ? "it is hidden" : "no object \"" + name + "\"");
+        }
+        return true;
+    }
+    if (what == "hidden") {
+        GameObject* o = find_any(world, name);
+        if (!o) {
+            if (trace) std::cout << "trace: no object \"" << name << "\" (line " << c.line << ")\n";
+            fail(c, "no object \"" + name + "\"");
+        } else if (o->active()) {
+            fail(c, "it is active");
+        }
+        return true;
+    }
+    if (what == "store") {
+        Store& s = world.store();
+        std::string found;
+        int i;
+        float f;
+        if (!s.has_key(name))
+            found = "(absent)";
+        else if (parse_int(expected, i))
+            found = std::to_string(s.get_int(name));
+        else if (parse_float(expected, f))
+            found = to_text(s.get_float(name));
+        else
+            found = s.get_string(name);
+        if (!same_value(expected, found)) fail(c, "found " + found);
+        return true;
+    }
+    if (what == "text") {
+        GameObject* o = lookup(c, world, name);
+        if (!o) return true;
+        auto* t = o->get<Text>();
+        if (!t) return fail(c, "object \"" + name + "\" has no text");
+        if (t->text != expected) fail(c, "found \"" + t->text + "\"");
+        return true;
+    }
+    if (what == "static") {
+        const auto* st = world.registry().find_static(name);
+        if (!st) return fail(c, "no class-wide value \"" + name + "\" is registered");
+        std::string found = st->read();
+        if (!same_value(expected, found)) fail(c, "found " + found);
+        return true;
+    }
+    return fail(c, "unknown check \"" + what + "\"");
+}
+
+}  // namespace gb

@@ -1,0 +1,70 @@
+#pragma once
+// Play scripts: the driver's commands as plain text, one command a line.
+//
+//   # a comment
+//   start MainMene
+//   wait 1.5
+//   click mainMenuScript.Order_Scene
+//   expect scene orderScene
+//
+// A script is parsed once and then ticked once per frame before the world
+// steps, so it runs the same way headless and in a window.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace gb {
+
+class World;
+class GameObject;
+class Store;
+
+struct PlayCommand {
+    int line = 0;
+    std::string verb;
+    std::vector<std::string> args;
+    std::string rest;  // the text after the verb, for commands whose last argument may hold spaces
+    std::string text;  // the whole line, for messages
+};
+
+// Screen point (logical pixels) of an object's centre: canvas units for UI
+// objects (under a Canvas), world units through the camera otherwise.
+Vec2 screen_point_of(const World& world, const GameObject& obj);
+bool is_ui_object(const GameObject& obj);
+
+class PlayScript {
+public:
+    enum class Status { Running, Passed, Failed };
+
+    // Parses `text`; a malformed line is an error naming file and line.
+    static bool parse(const std::string& text, const std::string& file, PlayScript& out, std::string& error);
+    static bool load(const std::filesystem::path& file, PlayScript& out, std::string& error);
+
+    // Runs commands up to the next one that needs a frame. Call once per frame,
+    // after the backend's events and before World::step.
+    Status tick(World& world);
+    Status status() const { return status_; }
+    const std::string& failure() const { return failure_; }
+    bool trace = false;
+    size_t size() const { return commands_.size(); }
+
+private:
+    // Returns true when the command is finished, false when it needs another frame.
+    bool run(const PlayCommand& c, World& world);
+    bool fail(const PlayCommand& c, const std::string& what);
+    GameObject* lookup(const PlayCommand& c, World& world, const std::string& name);
+    bool check(const PlayCommand& c, World& world);
+
+    std::string file_;
+    std::vector<PlayCommand> commands_;
+    size_t pc_ = 0;
+    int phase_ = 0;
+    double until_ = 0;
+    Vec2 from_{}, to_{};
+    Status status_ = Status::Running;
+    std::string failure_;
+};
+
+}  // namespace gb

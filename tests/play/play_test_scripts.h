@@ -1,0 +1,36 @@
+#pragma once
+// A small script used by the play-script fixtures.
+#include "platform/engine/registry.h"
+#include "platform/engine/store.h"
+#include "platform/engine/visuals.h"
+#include "platform/engine/world.h"
+
+class PlayTicker : public gb::Script {
+public:
+    static inline int ticks = 0;
+    gb::Ref<gb::GameObject> banner;
+    gb::Ref<gb::Text> label;
+
+    static void describe(gb::Describe<PlayTicker>& d) {
+        d.field("banner", &PlayTicker::banner).field("label", &PlayTicker::label).method("Next", &PlayTicker::Next);
+    }
+    static void register_all(gb::ScriptRegistry& r) {
+        r.add<PlayTicker>("PlayTicker");
+        r.add_static("PlayTicker.ticks", &ticks);
+    }
+
+    void on_start() override {
+        ticks = 0;
+        if (label) label->text = "Ready";
+        start_sequence(tick());
+    }
+    void Next() { world().scenes().load("play_second"); }
+
+private:
+    gb::Task tick() {
+        co_await gb::wait(1.0);
+        ++ticks;
+        world().store().set_int("ticked", 1);
+        if (banner) banner->set_active(false);
+    }
+};
