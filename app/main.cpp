@@ -69,12 +69,12 @@ int run(const AppOptions& opt) {
     }
 
     gb::SqliteStore store(bopt.data_dir);
+    gb::EngineSystems systems;  // the world calls these until it is gone
     gb::World world(registry);
     world.set_store(&store);
     if (opt.seed) world.random().seed(*opt.seed);
     world.scenes().set_source(&source);
     world.scenes().trace = opt.trace;
-    gb::EngineSystems systems;
     systems.attach(world);
     backend->attach(world);
 

@@ -50,6 +50,8 @@ void register_button_codec(ComponentCodecs& codecs) {
 void register_engine_codecs(ComponentCodecs& codecs) {
     register_button_codec(codecs);
     register_visual_codecs(codecs);
+    register_anim_codecs(codecs);
+    register_touch_codecs(codecs);
 }
 
 }  // namespace gb

@@ -1,6 +1,7 @@
 #include "platform/data/context.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace gb {
@@ -32,10 +33,19 @@ std::string DataContext::key_path(std::string_view prefix, const char* key) cons
 
 static std::string type_of(const nlohmann::json& v) { return v.type_name(); }
 
+std::string DataContext::found(const nlohmann::json& v) {
+    std::string text = v.dump();
+    if (text.size() <= 40) return text;
+    if (v.is_string()) return "a string of " + std::to_string(v.get_ref<const std::string&>().size()) + " bytes";
+    if (v.is_array()) return "an array of " + std::to_string(v.size()) + " values";
+    return std::string("an ") + v.type_name();  // only objects dump that long
+}
+
 float DataContext::read_float(const nlohmann::json& j, std::string_view prefix, const char* key, float fallback) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
     if (!it->is_number()) return error(key_path(prefix, key), "expected a number, found " + type_of(*it)), fallback;
+    if (!std::isfinite(it->get<float>())) return error(key_path(prefix, key), "number out of range"), fallback;
     return it->get<float>();
 }
 
@@ -101,7 +111,8 @@ Vec3 DataContext::read_vec3(const nlohmann::json& j, std::string_view prefix, co
     auto it = j.find(key);
     if (it == j.end()) return fallback;
     Vec3 out;
-    if (!to_vec3(*it, out)) return error(key_path(prefix, key), "expected [x, y] or [x, y, z]"), fallback;
+    if (!to_vec3(*it, out))
+        return error(key_path(prefix, key), "expected [x, y] or [x, y, z], found " + found(*it)), fallback;
     return out;
 }
 
@@ -115,7 +126,9 @@ Color DataContext::read_color(const nlohmann::json& j, std::string_view prefix, 
     if (it == j.end()) return fallback;
     Color out;
     if (!to_color(*it, out))
-        return error(key_path(prefix, key), "expected [r, g, b(, a)] in 0..1 or \"#rrggbb(aa)\""), fallback;
+        return error(key_path(prefix, key),
+                     "expected [r, g, b(, a)] in 0..1 or \"#rrggbb(aa)\", found " + found(*it)),
+               fallback;
     return out;
 }
 

@@ -73,6 +73,9 @@ public:
     // Value conversions used by the typed reads and by script fields.
     static bool to_vec3(const nlohmann::json& v, Vec3& out);
     static bool to_color(const nlohmann::json& v, Color& out);
+    // A value as "expected ..., found ..." messages show it: the JSON itself when
+    // short (`2.5`, `"#ff80"`, `[1,"2"]`), else what it is (`an array of 300 values`).
+    static std::string found(const nlohmann::json& v);
 
     struct Pending {
         std::string where;

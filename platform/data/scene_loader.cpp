@@ -1,6 +1,7 @@
 #include "platform/data/scene_loader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <fstream>
 #include <sstream>
@@ -20,9 +21,47 @@ constexpr size_t kMaxFileBytes = 16u << 20;
 constexpr size_t kMaxStringBytes = 64u << 10;
 constexpr int kMaxDepth = 64;
 
-struct ParseLimitError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+// "line L, column C" of a byte offset, both counted from 1.
+std::string place_of(const std::string& text, size_t offset) {
+    size_t line = 1, col = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            col = 1;
+        } else {
+            ++col;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(col);
+}
+
+// The parser takes any depth and any length; a scene file that goes past the
+// limits fails here first, with its place.
+bool within_limits(const std::string& text, std::string& what, size_t& at) {
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"') {
+            size_t start = i;
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            if (i - start - 1 > kMaxStringBytes) {
+                what = "a string longer than " + std::to_string(kMaxStringBytes) + " bytes";
+                at = start;
+                return false;
+            }
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) {
+                what = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+                at = i;
+                return false;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
 
 // Reads and parses a file; on failure `error` says what and where.
 bool read_json(const fs::path& file, const std::string& shown_name, json& out, std::string& error) {
@@ -43,28 +82,24 @@ bool read_json(const fs::path& file, const std::string& shown_name, json& out, s
         error = shown_name + ": cannot read the file";
         return false;
     }
-    auto limits = [](int depth, json::parse_event_t event, json& parsed) {
-        if (depth > kMaxDepth) throw ParseLimitError("nested deeper than " + std::to_string(kMaxDepth) + " levels");
-        if (event == json::parse_event_t::value && parsed.is_string() &&
-            parsed.get_ref<const std::string&>().size() > kMaxStringBytes)
-            throw ParseLimitError("a string is longer than " + std::to_string(kMaxStringBytes) + " bytes");
-        return true;
-    };
-    try {
-        out = json::parse(text, limits);
-    } catch (const json::parse_error& e) {
-        size_t line = 1, col = 1;
-        for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-            if (text[i] == '\n') ++line, col = 1;
-            else ++col;
-        }
-        std::string what = e.what();
-        auto pos = what.find("syntax error");
-        error = shown_name + ": line " + std::to_string(line) + ", column " + std::to_string(col) + ": " +
-                (pos == std::string::npos ? what : what.substr(pos));
+    std::string what;
+    size_t at = 0;
+    if (!within_limits(text, what, at)) {
+        error = shown_name + ": " + place_of(text, at) + ": " + what;
         return false;
-    } catch (const ParseLimitError& e) {
-        error = shown_name + ": " + e.what();
+    }
+    try {
+        out = json::parse(text);
+    } catch (const json::parse_error& e) {
+        std::string msg = e.what();
+        auto pos = msg.find("syntax error");
+        error = shown_name + ": " + place_of(text, e.byte > 0 ? e.byte - 1 : 0) + ": " +
+                (pos == std::string::npos ? msg : msg.substr(pos));
+        return false;
+    } catch (const json::exception& e) {  // a number too large for a double, and the like
+        std::string msg = e.what();
+        auto pos = msg.find("] ");
+        error = shown_name + ": " + (pos == std::string::npos ? msg : msg.substr(pos + 2));
         return false;
     }
     return true;
@@ -161,7 +196,12 @@ std::shared_ptr<GameObject> Builder::object(const json& j, const std::string& pa
             continue;
         }
         if (!ctx_.expect_object(*it, key)) continue;
-        (*reader)(*it, *obj, ctx_);
+        try {
+            (*reader)(*it, *obj, ctx_);
+        } catch (const std::exception& e) {  // a reader's own slip must not take the check down
+            ctx_.set_object(path);
+            ctx_.error(key, e.what());
+        }
         ctx_.set_object(path);
     }
 
@@ -169,7 +209,7 @@ std::shared_ptr<GameObject> Builder::object(const json& j, const std::string& pa
 
     if (auto c = j.find("children"); c != j.end()) {
         if (!c->is_array()) {
-            ctx_.error("children", "expected an array of objects");
+            ctx_.error("children", "expected an array of objects, found " + DataContext::found(*c));
         } else {
             int i = 0;
             for (auto& child_json : *c) {
@@ -184,7 +224,7 @@ std::shared_ptr<GameObject> Builder::object(const json& j, const std::string& pa
 
 void Builder::scripts(const json& list, GameObject& obj) {
     if (!list.is_array()) {
-        ctx_.error("scripts", "expected an array of scripts");
+        ctx_.error("scripts", "expected an array of scripts, found " + DataContext::found(list));
         return;
     }
     for (size_t i = 0; i < list.size(); ++i) {
@@ -192,10 +232,16 @@ void Builder::scripts(const json& list, GameObject& obj) {
         std::string prefix = "scripts[" + std::to_string(i) + "]";
         if (!ctx_.expect_object(entry, prefix)) continue;
         ctx_.allow_only(entry, prefix, {"class", "enabled", "fields"});
+        auto class_it = entry.find("class");
+        if (class_it == entry.end()) {
+            ctx_.error(prefix, "a script needs a \"class\"");
+            continue;
+        }
         std::string cls_name = ctx_.read_string(entry, prefix, "class");
+        if (!class_it->is_string()) continue;  // reported by the read
         const ScriptClass* cls = registry_.find(cls_name);
         if (!cls) {
-            ctx_.error(prefix, cls_name.empty() ? "a script needs a \"class\"" : "unknown script \"" + cls_name + "\"");
+            ctx_.error(prefix, "unknown script \"" + cls_name + "\"");
             continue;
         }
         auto script = registry_.create(cls_name);
@@ -204,7 +250,7 @@ void Builder::scripts(const json& list, GameObject& obj) {
             if (f->is_object())
                 script_fields(*f, *script, *cls, cls_name);
             else
-                ctx_.error(cls_name + ".fields", "expected an object of field values");
+                ctx_.error(cls_name + ".fields", "expected an object of field values, found " + DataContext::found(*f));
         }
         obj.add_component(script);
     }
@@ -222,8 +268,8 @@ void Builder::script_fields(const json& fields, Script& s, const ScriptClass& cl
         Assignment& a = assignments_.back();
         if (f->list) {
             if (!it->is_array()) {
-                ctx_.error(where, std::string("expected a list of ") + field_kind_name(f->kind) + ", found " +
-                                      it->type_name());
+                ctx_.error(where, std::string("expected a list of ") + field_kind_name(f->kind) + " values, found " +
+                                      DataContext::found(*it));
                 continue;
             }
             a.value.items.resize(it->size());
@@ -238,7 +284,12 @@ void Builder::script_fields(const json& fields, Script& s, const ScriptClass& cl
 
 bool Builder::scalar(const json& v, const FieldInfo& f, const std::string& where, FieldValue& value, size_t slot) {
     auto wrong = [&] {
-        return ctx_.error(where, std::string("expected ") + field_kind_name(f.kind) + ", found " + v.type_name());
+        std::string expected = field_kind_name(f.kind);
+        if (f.kind == FieldKind::Vec3) expected += " [x, y] or [x, y, z]";
+        if (f.kind == FieldKind::Color) expected += " [r, g, b(, a)] or \"#rrggbb(aa)\"";
+        if (f.kind == FieldKind::Object || f.kind == FieldKind::Component)
+            expected = "an object path, \"@template\" or null";
+        return ctx_.error(where, "expected " + expected + ", found " + DataContext::found(v));
     };
     FieldScalar& out = value.items[slot];
     switch (f.kind) {
@@ -250,6 +301,7 @@ bool Builder::scalar(const json& v, const FieldInfo& f, const std::string& where
             return true;
         case FieldKind::Float:
             if (!v.is_number()) return wrong();
+            if (!std::isfinite(v.get<float>())) return ctx_.error(where, "number out of range");
             out = v.get<float>();
             return true;
         case FieldKind::Bool:
@@ -263,8 +315,12 @@ bool Builder::scalar(const json& v, const FieldInfo& f, const std::string& where
         case FieldKind::Asset:
             if (!v.is_string()) return wrong();
             out = AssetName{v.get<std::string>()};
-            ctx_.note_asset(where, v.get<std::string>(),
-                            AssetKind::Picture);
+            ctx_.note_asset(where, v.get<std::string>(), AssetKind::Picture);
+            return true;
+        case FieldKind::Sound:
+            if (!v.is_string()) return wrong();
+            out = SoundName{v.get<std::string>()};
+            ctx_.note_asset(where, v.get<std::string>(), AssetKind::Sound);
             return true;
         case FieldKind::Vec3: {
             Vec3 r;
@@ -313,8 +369,12 @@ bool Builder::scene(const json& doc, SceneContent& out, std::string_view expecte
     if (!expected_name.empty() && declared != expected_name)
         ctx_.error("scene", "names \"" + declared + "\" but the file is \"" + std::string(expected_name) + ".json\"");
     auto objs = doc.find("objects");
-    if (objs == doc.end() || !objs->is_array()) {
-        ctx_.error("objects", "a scene needs an \"objects\" array");
+    if (objs == doc.end()) {
+        ctx_.error("objects", "missing; a scene needs an \"objects\" array");
+        return false;
+    }
+    if (!objs->is_array()) {
+        ctx_.error("objects", std::string("expected an array of objects, found ") + objs->type_name());
         return false;
     }
     int i = 0;
@@ -323,7 +383,7 @@ bool Builder::scene(const json& doc, SceneContent& out, std::string_view expecte
     if (auto t = doc.find("templates"); t != doc.end()) {
         ctx_.set_object("");
         if (!t->is_array()) {
-            ctx_.error("templates", "expected an array of objects");
+            ctx_.error("templates", "expected an array of objects, found " + DataContext::found(*t));
         } else {
             int k = 0;
             for (auto& tj : *t) {
@@ -349,11 +409,11 @@ void Builder::resolve(const SceneContent& content) {
             std::string name = p.path.substr(1);
             for (auto& t : content.templates)
                 if (t->name() == name) target = t.get();
-            if (!target) {
-                auto shared = shared_template_(name, ctx_);
-                target = shared.get();
-            }
-            if (!target) why = "no template \"" + name + "\"";
+            size_t errors_before = ctx_.errors().size();
+            if (!target) target = shared_template_(name, ctx_).get();
+            if (!target)
+                why = ctx_.errors().size() > errors_before ? "template \"" + name + "\" has errors (above)"
+                                                           : "no template \"" + name + "\"";
         } else {
             std::vector<GameObject*> found;
             match_path(content.roots, p.path, found);
@@ -419,6 +479,8 @@ std::vector<std::string> JsonSceneSource::all_scene_files() const {
 std::shared_ptr<GameObject> JsonSceneSource::shared_template(World& world, const std::string& name,
                                                              DataContext& ctx) {
     if (auto it = shared_templates_.find(name); it != shared_templates_.end()) return it->second;
+    // A template that names itself (or a cycle of them) gets the copy being built.
+    if (auto it = loading_templates_.find(name); it != loading_templates_.end()) return it->second;
     if (!valid_scene_name(name)) return nullptr;
     fs::path file = dir_ / "templates" / (name + ".json");
     std::error_code ec;
@@ -436,7 +498,11 @@ std::shared_ptr<GameObject> JsonSceneSource::shared_template(World& world, const
     SceneContent content;
     auto obj = b.object(doc, "", 0);
     if (obj) content.roots.push_back(obj);
-    if (tctx.ok()) b.resolve(content);
+    if (obj && tctx.ok()) {
+        loading_templates_[name] = obj;
+        b.resolve(content);
+        loading_templates_.erase(name);
+    }
     for (auto& e : tctx.errors()) ctx.errors_push(e);
     for (auto& a : tctx.assets()) ctx.note_asset_use(a);
     if (!tctx.ok() || !obj) return nullptr;
@@ -447,7 +513,9 @@ std::shared_ptr<GameObject> JsonSceneSource::shared_template(World& world, const
 SceneCheck JsonSceneSource::build_file(World& world, const fs::path& file, SceneContent& out) {
     SceneCheck result;
     result.scene = file.stem().string();
-    std::string shown = file.parent_path() == dir_ ? "scenes/" + file.filename().string() : file.string();
+    std::string shown = file.parent_path().lexically_normal() == (dir_ / "").parent_path().lexically_normal()
+                            ? "scenes/" + file.filename().string()
+                            : file.string();
     json doc;
     std::string error;
     if (!read_json(file, shown, doc, error)) {

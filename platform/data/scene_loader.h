@@ -54,6 +54,7 @@ private:
     const ComponentCodecs& codecs_;
     // Shared templates are loaded once and live for the run, like other assets.
     std::map<std::string, std::shared_ptr<GameObject>, std::less<>> shared_templates_;
+    std::map<std::string, std::shared_ptr<GameObject>, std::less<>> loading_templates_;
 };
 
 }  // namespace gb

@@ -28,17 +28,25 @@ class GameObject;
 class Script;
 class Component;
 
-// A picture or sound named by its asset name (the file stem under assets/).
+// A picture named by its asset name (the file stem under assets/).
 struct AssetName {
     std::string name;
     friend bool operator==(const AssetName&, const AssetName&) = default;
     bool empty() const { return name.empty(); }
 };
 
-enum class FieldKind { Int, Float, Bool, String, Asset, Object, Component, Vec3, Color };
+// A sound named by its asset name; a field of this type is checked against the sounds.
+struct SoundName {
+    std::string name;
+    friend bool operator==(const SoundName&, const SoundName&) = default;
+    bool empty() const { return name.empty(); }
+};
+
+enum class FieldKind { Int, Float, Bool, String, Asset, Sound, Object, Component, Vec3, Color };
 const char* field_kind_name(FieldKind k);
 
-using FieldScalar = std::variant<int, float, bool, std::string, AssetName, Ref<GameObject>, Vec3, Color>;
+using FieldScalar =
+    std::variant<int, float, bool, std::string, AssetName, SoundName, Ref<GameObject>, Vec3, Color>;
 struct FieldValue {
     std::vector<FieldScalar> items;  // one item for a plain field
 };
@@ -85,6 +93,10 @@ struct FieldTraits<std::string> {
 template <>
 struct FieldTraits<AssetName> {
     static constexpr FieldKind kind = FieldKind::Asset;
+};
+template <>
+struct FieldTraits<SoundName> {
+    static constexpr FieldKind kind = FieldKind::Sound;
 };
 template <>
 struct FieldTraits<Ref<GameObject>> {
@@ -173,7 +185,7 @@ public:
             };
             f.get = [member](const Script& s) {
                 FieldValue v;
-                for (auto& e : static_cast<const T&>(s).*member) v.items.push_back(detail::to_scalar<E>(e));
+                for (const auto& e : static_cast<const T&>(s).*member) v.items.push_back(detail::to_scalar<E>(e));
                 return v;
             };
         } else {

@@ -14,7 +14,8 @@ const char* field_kind_name(FieldKind k) {
         case FieldKind::Float: return "float";
         case FieldKind::Bool: return "bool";
         case FieldKind::String: return "string";
-        case FieldKind::Asset: return "asset name";
+        case FieldKind::Asset: return "picture name";
+        case FieldKind::Sound: return "sound name";
         case FieldKind::Object: return "object reference";
         case FieldKind::Component: return "component reference";
         case FieldKind::Vec3: return "vector";

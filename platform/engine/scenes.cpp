@@ -75,6 +75,7 @@ bool SceneDirector::switch_to(const std::string& name, SceneContent content) {
     world_.unload_scene();
     current_content_ = std::move(content);  // the old scene's templates go here
     current_ = name;
+    ++switches_;
     if (trace) std::cout << "trace: scene " << name << "\n";
     world_.adopt_scene(current_content_);
     return true;

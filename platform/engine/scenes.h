@@ -1,5 +1,6 @@
 #pragma once
 // Loading scenes by name or build index, now or in the background.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +68,8 @@ public:
     bool load_now(std::string_view name);
 
     const std::string& current() const { return current_; }
+    // How many scene switches have happened (a reload of the same scene counts).
+    uint64_t switch_count() const { return switches_; }
     int current_index() const;
     std::string name_of(int build_index) const;
 
@@ -87,6 +90,7 @@ private:
     World& world_;
     SceneSource* source_ = nullptr;
     std::string current_;
+    uint64_t switches_ = 0;
     std::string pending_;
     std::vector<std::shared_ptr<AsyncLoad>> background_;
     SceneContent current_content_;

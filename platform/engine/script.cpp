@@ -1,6 +1,7 @@
 #include "platform/engine/script.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/object.h"
 #include "platform/engine/registry.h"
@@ -27,7 +28,7 @@ std::coroutine_handle<> Task::FinalAwaiter::await_suspend(Handle h) noexcept {
 
 void WaitSeconds::await_suspend(Task::Handle h) const noexcept {
     Sequence* seq = h.promise().seq;
-    World& w = seq->owner->world();
+    World& w = *seq->world;
     seq->leaf = h;
     seq->wake_at = w.time() + seconds;
     seq->min_frame = w.frame() + 1;
@@ -36,7 +37,7 @@ void WaitSeconds::await_suspend(Task::Handle h) const noexcept {
 
 void WaitUntil::await_suspend(Task::Handle h) {
     Sequence* seq = h.promise().seq;
-    World& w = seq->owner->world();
+    World& w = *seq->world;
     seq->leaf = h;
     seq->wake_at = w.time();
     seq->min_frame = w.frame() + 1;
@@ -72,29 +73,37 @@ int Script::start_sequence(Task task) {
         if (o) o->world().report_script_error(*this, "start_sequence", "its object is hidden");
         return 0;
     }
+    World& w = o->world();
     Running r{std::make_unique<Sequence>(), std::move(task)};
     r.seq->owner = this;
+    r.seq->world = &w;
     r.seq->id = next_sequence_id_++;
     r.root.handle().promise().seq = r.seq.get();
     r.seq->leaf = r.root.handle();
     int id = r.seq->id;
     Sequence* seq = r.seq.get();
     sequences_.push_back(std::move(r));
-    seq->leaf.resume();  // runs up to its first wait, like any step of the frame
-    if (seq->error) {
-        seq->finished = true;
-        auto err = seq->error;
-        seq->error = nullptr;
-        try {
-            std::rethrow_exception(err);
-        } catch (const std::exception& e) {
-            world().report_script_error(*this, "sequence", e.what());
-        } catch (...) {
-            world().report_script_error(*this, "sequence", "unknown error");
-        }
-    }
+    // Runs up to its first wait, like any step of the frame. While it runs its
+    // frame must not be freed, even if it stops, hides or destroys its script.
+    bool was_resuming = std::exchange(resuming_, true);
+    seq->leaf.resume();
+    resuming_ = was_resuming;
+    report_failure(*seq);
     if (!resuming_) remove_finished_sequences();
     return id;
+}
+
+void Script::report_failure(Sequence& seq) {
+    if (!seq.error) return;
+    seq.finished = true;
+    auto err = std::exchange(seq.error, nullptr);
+    try {
+        std::rethrow_exception(err);
+    } catch (const std::exception& e) {
+        seq.world->report_script_error(*this, "sequence", e.what());
+    } catch (...) {
+        seq.world->report_script_error(*this, "sequence", "unknown error");
+    }
 }
 
 bool Script::start_sequence(std::string_view method) {
@@ -146,25 +155,14 @@ void Script::resume_sequences(double now, uint64_t frame) {
                 ready = seq->until();
             } catch (const std::exception& e) {
                 seq->finished = true;
-                world().report_script_error(*this, "sequence condition", e.what());
+                seq->world->report_script_error(*this, "sequence condition", e.what());
                 continue;
             }
-            if (!ready) continue;
+            if (!ready || seq->finished) continue;  // the condition itself may stop it
             seq->until = nullptr;
         }
         seq->leaf.resume();
-        if (seq->error) {
-            seq->finished = true;
-            auto err = seq->error;
-            seq->error = nullptr;
-            try {
-                std::rethrow_exception(err);
-            } catch (const std::exception& e) {
-                world().report_script_error(*this, "sequence", e.what());
-            } catch (...) {
-                world().report_script_error(*this, "sequence", "unknown error");
-            }
-        }
+        report_failure(*seq);
     }
     resuming_ = false;
     remove_finished_sequences();
@@ -205,6 +203,7 @@ bool Script::call(std::string_view method, int arg) {
 
 void Script::run_delayed_calls(double now, uint64_t frame) {
     if (delayed_.empty()) return;
+    World& w = world();  // the call may take this script's object away
     size_t n = delayed_.size();
     for (size_t i = 0; i < n && i < delayed_.size(); ++i) {
         if (delayed_[i].cancelled || frame < delayed_[i].min_frame || now + kTimeSlack < delayed_[i].at) continue;
@@ -212,13 +211,13 @@ void Script::run_delayed_calls(double now, uint64_t frame) {
         if (delayed_[i].interval < 0) {
             delayed_[i].cancelled = true;
         } else {
-            delayed_[i].at += std::max(delayed_[i].interval, world().dt());
+            delayed_[i].at += std::max(delayed_[i].interval, w.dt());
             delayed_[i].min_frame = frame + 1;
         }
         try {
-            if (!call(method)) world().report_script_error(*this, "invoke", "no method \"" + method + "\"");
+            if (!call(method)) w.report_script_error(*this, "invoke", "no method \"" + method + "\"");
         } catch (const std::exception& e) {
-            world().report_script_error(*this, method, e.what());
+            w.report_script_error(*this, method, e.what());
         }
         if (destroyed()) return;
     }

@@ -88,6 +88,7 @@ private:
     void run_delayed_calls(double now, uint64_t frame);
     void drop_all_timing();
     void remove_finished_sequences();
+    void report_failure(Sequence& seq);
 
     const ScriptClass* class_ = nullptr;
     bool created_ = false;

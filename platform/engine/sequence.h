@@ -22,11 +22,15 @@
 namespace gb {
 
 class Script;
+class World;
 struct Sequence;
 
 // Where a suspended sequence waits. Owned by the script that runs the sequence.
 struct Sequence {
     Script* owner = nullptr;
+    // Kept here because the owner's object may be gone while a stopped
+    // sequence runs on to its next co_await.
+    World* world = nullptr;
     int id = 0;
     std::coroutine_handle<> leaf;  // innermost suspended coroutine
     double wake_at = 0;            // world time at or after which it may resume

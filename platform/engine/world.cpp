@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/engine/button.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/store.h"
 
@@ -43,10 +44,10 @@ void World::step(double dt) {
     for (auto* s : systems_) s->on_animate(*this, dt);
     for (auto* s : systems_) s->on_overlap(*this);
     sweep_destroyed();
+    const uint64_t switches = scenes_.switch_count();
     scenes_.advance_background_loads();
-    const std::string before = scenes_.current();
     scenes_.apply_pending();
-    if (scenes_.current() != before) run_starts();  // a new scene is drawn started
+    if (scenes_.switch_count() != switches) run_starts();  // a new scene (or a reload) is drawn started
     for (auto* s : systems_) s->on_render(*this);
 }
 
@@ -60,9 +61,13 @@ void World::guarded(Script& s, const char* where, F&& fn) {
 }
 
 void World::report_script_error(const Script& s, std::string_view where, std::string_view what) {
-    ++script_errors_;
     std::string on = s.owner() ? " on \"" + s.owner()->path() + "\"" : "";
-    last_script_error_ = std::string(s.kind()) + "." + std::string(where) + on + ": " + std::string(what);
+    report_error(std::string(s.kind()) + "." + std::string(where) + on + ": " + std::string(what));
+}
+
+void World::report_error(std::string message) {
+    ++script_errors_;
+    last_script_error_ = std::move(message);
     std::cerr << "script error: " << last_script_error_ << "\n";
 }
 
@@ -80,7 +85,7 @@ void World::run_starts() {
 
 void World::run_frame_calls() {
     size_t n = scripts_.size();
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n && i < scripts_.size(); ++i) {
         std::shared_ptr<Script> s = scripts_[i];  // kept alive through destroy_now
         if (s->destroyed() || !s->shown_ || !s->started_) continue;
         guarded(*s, "on_frame", [&] { s->on_frame(); });
@@ -89,7 +94,7 @@ void World::run_frame_calls() {
 
 void World::run_sequences() {
     size_t n = scripts_.size();
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n && i < scripts_.size(); ++i) {
         std::shared_ptr<Script> s = scripts_[i];
         if (s->destroyed()) continue;
         s->run_delayed_calls(time_, frame_);
@@ -216,8 +221,9 @@ void World::unload_scene() {
             destroy_subtree(*r);
             std::erase(roots_, r);
         }
-    destroy_queue_.clear();
-    component_destroy_queue_.clear();
+    // Destroys that the callbacks above asked for on kept objects still happen.
+    std::erase_if(destroy_queue_, [](auto& o) { return o->destroyed_; });
+    std::erase_if(component_destroy_queue_, [](auto& c) { return c->destroyed_; });
     std::erase_if(scripts_, [](auto& s) { return s->destroyed(); });
 }
 
@@ -298,6 +304,7 @@ std::shared_ptr<GameObject> World::prepare_clone(const GameObject& original) {
     };
     for (auto& entry : map) {
         for (auto& c : entry.second->components_) {
+            if (auto* b = dynamic_cast<Button*>(c.get())) b->target = remap(b->target);
             auto* s = dynamic_cast<Script*>(c.get());
             if (!s || !s->class_) continue;
             for (auto& f : s->class_->fields) {
@@ -335,14 +342,26 @@ GameObject& World::instantiate(const GameObject& original, Vec3 world_position, 
     return place_clone(std::move(obj), parent);
 }
 
+// The first active object on `path` below `o`, which is active itself.
+static GameObject* find_active_path(const GameObject& o, std::string_view path) {
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (auto& c : o.children()) {
+        if (!c->active_self() || c->name() != head) continue;
+        if (slash == std::string_view::npos) return c.get();
+        if (auto* found = find_active_path(*c, path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
 GameObject* World::find(std::string_view name) const {
+    if (name.starts_with('/')) name.remove_prefix(1);  // a leading '/' only says "from a root"
     auto slash = name.find('/');
     if (slash != std::string_view::npos) {
         std::string_view head = name.substr(0, slash);
         for (auto& r : roots_) {
             if (r->name_ != head || !r->active_self_) continue;
-            GameObject* c = r->find_child(name.substr(slash + 1));
-            if (c && c->active()) return c;
+            if (GameObject* c = find_active_path(*r, name.substr(slash + 1))) return c;
         }
         return nullptr;
     }
@@ -383,6 +402,9 @@ int World::send_message(GameObject& obj, std::string_view method, int arg) {
         ++called;
         guarded(*s, m->name.c_str(), [&] { m->call(*s, arg); });
     }
+    if (called == 0)
+        report_error("send_message: no script on \"" + obj.path() + "\" has a method \"" + std::string(method) +
+                     "\"");
     return called;
 }
 
@@ -415,7 +437,12 @@ void World::destroy_now(GameObject& obj) {
 }
 
 bool World::destroy_by_name(std::string_view name) {
-    GameObject* found = find(name);
+    // Active objects first, then inactive ones; one already on its way out is skipped.
+    GameObject* found = nullptr;
+    visit_active([&](GameObject& o) {
+        if (o.name() == name && !o.pending_destroy_) found = &o;
+        return found == nullptr;
+    });
     if (!found)
         visit_all([&](GameObject& o) {
             if (!found && o.name() == name && !o.destroyed() && !o.pending_destroy_) found = &o;

@@ -160,6 +160,7 @@ private:
     void end_script(Script& s);
     template <class F>
     void guarded(Script& s, const char* where, F&& fn);
+    void report_error(std::string message);
 
     const ScriptRegistry& registry_;
     Store* store_ = nullptr;

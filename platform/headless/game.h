@@ -43,6 +43,7 @@ public:
     World& world() { return *world_; }
     Store& store() { return *store_; }
     RecordingHost& host() { return backend_.host(); }
+    RecordingMixer& mixer() { return backend_.mixer(); }
     ScriptRegistry& registry() { return registry_; }
     JsonSceneSource& scenes() { return *source_; }
 
@@ -90,8 +91,8 @@ private:
     std::unique_ptr<JsonSceneSource> source_;
     std::unique_ptr<Store> store_;
     HeadlessBackend backend_;
+    EngineSystems systems_;  // outlives the world, which calls them until it is gone
     std::unique_ptr<World> world_;
-    EngineSystems systems_;
 };
 
 }  // namespace gb

@@ -5,7 +5,10 @@
 
 namespace gb {
 
-void HeadlessBackend::attach(World& world) { world.set_host(&host_); }
+void HeadlessBackend::attach(World& world) {
+    world.set_host(&host_);
+    world.set_mixer(&mixer_);
+}
 
 bool HeadlessBackend::pump(InputState& input) {
     input.begin_frame();

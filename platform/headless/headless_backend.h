@@ -2,6 +2,7 @@
 // The null backend: no window, no sound, a fixed 1/60 s frame.
 #include "platform/engine/backend.h"
 #include "platform/engine/host.h"
+#include "platform/engine/sound.h"
 
 namespace gb {
 
@@ -16,9 +17,11 @@ public:
     void present() override {}
 
     RecordingHost& host() { return host_; }
+    RecordingMixer& mixer() { return mixer_; }
 
 private:
     RecordingHost host_;
+    RecordingMixer mixer_;
 };
 
 }  // namespace gb

@@ -24,7 +24,9 @@ int MemoryStore::get_int(std::string_view key, int fallback) {
     return i ? *i : fallback;
 }
 
-void MemoryStore::set_int(std::string_view key, int value) { put(key, value); }
+void MemoryStore::set_int(std::string_view key, int value) {
+    put(key, value);
+}
 
 float MemoryStore::get_float(std::string_view key, float fallback) {
     const Value* v = find(key);
@@ -32,7 +34,9 @@ float MemoryStore::get_float(std::string_view key, float fallback) {
     return f ? *f : fallback;
 }
 
-void MemoryStore::set_float(std::string_view key, float value) { put(key, value); }
+void MemoryStore::set_float(std::string_view key, float value) {
+    put(key, value);
+}
 
 std::string MemoryStore::get_string(std::string_view key, std::string_view fallback) {
     const Value* v = find(key);
@@ -40,9 +44,13 @@ std::string MemoryStore::get_string(std::string_view key, std::string_view fallb
     return s ? *s : std::string(fallback);
 }
 
-void MemoryStore::set_string(std::string_view key, std::string_view value) { put(key, std::string(value)); }
+void MemoryStore::set_string(std::string_view key, std::string_view value) {
+    put(key, std::string(value));
+}
 
-bool MemoryStore::has_key(std::string_view key) { return find(key) != nullptr; }
+bool MemoryStore::has_key(std::string_view key) {
+    return find(key) != nullptr;
+}
 
 void MemoryStore::remove(std::string_view key) {
     auto it = values_.find(key);

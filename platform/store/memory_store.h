@@ -31,6 +31,7 @@ public:
     bool has_key(std::string_view key) override;
     void remove(std::string_view key) override;
 
+    // Sets a value of any type; how SqliteStore fills and updates its copy.
     void put(std::string_view key, Value value);
     size_t size() const { return values_.size(); }
 

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
 
 namespace gb {
 
@@ -18,7 +19,7 @@ std::string timestamp() {
     return text;
 }
 
-fs::path with_suffix(const fs::path& p, const std::string& suffix) {
+fs::path with_suffix(const fs::path& p, std::string_view suffix) {
     fs::path out = p;
     out += suffix;
     return out;
@@ -30,10 +31,10 @@ bool taken(const fs::path& p) {
 }
 
 fs::path free_name(const fs::path& file) {
-    const fs::path base = with_suffix(file, ".corrupt-" + timestamp());
+    const fs::path base = with_suffix(with_suffix(file, ".corrupt-"), timestamp());
     fs::path name = base;
     for (int n = 1; taken(name) || taken(with_suffix(name, "-wal")); ++n) {
-        name = with_suffix(base, "-" + std::to_string(n));
+        name = with_suffix(with_suffix(base, "-"), std::to_string(n));
     }
     return name;
 }
@@ -46,7 +47,7 @@ std::optional<fs::path> move_aside(const fs::path& file, std::error_code& ec) {
     fs::rename(file, aside, ec);
     if (ec) return std::nullopt;
 
-    for (const char* companion : {"-wal", "-shm"}) {
+    for (const std::string_view companion : {"-wal", "-shm"}) {
         const fs::path from = with_suffix(file, companion);
         if (!taken(from)) continue;
         std::error_code moved;
@@ -56,7 +57,7 @@ std::optional<fs::path> move_aside(const fs::path& file, std::error_code& ec) {
         // harmless; a stuck -wal must go or it would leak into the new store.
         std::error_code removed;
         fs::remove(from, removed);
-        if (removed && std::string(companion) == "-wal") {
+        if (removed && companion == "-wal") {
             ec = removed;
             return std::nullopt;
         }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -17,13 +18,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Appending rather than chaining operator+ on literals, which GCC 12 at -O3
+// warns about (falsely) under -Werror.
+std::string join(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view part : parts) out += part;
+    return out;
+}
+
 // One whole line per event, in one call, so it cannot interleave with others.
-void say(const std::string& message) {
-    std::string line = "store: " + message + "\n";
+void say(std::initializer_list<std::string_view> parts) {
+    const std::string line = join({"store: ", join(parts), "\n"});
     std::fputs(line.c_str(), stderr);
 }
 
-std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string quoted(const fs::path& p) {
+    return join({"'", p.native(), "'"});
+}
 
 // An empty string_view may carry a null pointer, which SQLite would bind as
 // NULL rather than as the empty key or the empty string.
@@ -34,7 +45,9 @@ int bind_text(sqlite3_stmt* stmt, int index, std::string_view text) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(const fs::path& folder) : file_(folder / kFileName) { open(); }
+SqliteStore::SqliteStore(const fs::path& folder) : file_(folder / kFileName) {
+    open();
+}
 
 void SqliteStore::open() {
     constexpr const char* in_memory = "saving to memory only until the game quits";
@@ -42,30 +55,30 @@ void SqliteStore::open() {
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
     if (ec) {
-        say("cannot create the folder for " + quoted(file_) + " (" + ec.message() + "); " + in_memory);
+        say({"cannot create the folder for ", quoted(file_), " (", ec.message(), "); ", in_memory});
         return;
     }
 
     StoreFile opened = open_store_file(file_);
     std::string damage;
     if (opened.status == StoreFile::Status::damaged) {
-        damage = quoted(file_) + " was unreadable (" + opened.reason + ")";
+        damage = join({quoted(file_), " was unreadable (", opened.reason, ")"});
         std::error_code moved;
         const std::optional<fs::path> aside = move_aside(file_, moved);
         if (!aside) {
-            say(damage + " and could not be moved aside (" + moved.message() + "); " + in_memory);
+            say({damage, " and could not be moved aside (", moved.message(), "); ", in_memory});
             return;
         }
-        damage += "; moved it to " + quoted(*aside);
+        damage += join({"; moved it to ", quoted(*aside)});
         opened = open_store_file(file_);
     }
 
     if (opened.status != StoreFile::Status::ok) {
-        const std::string cannot = "cannot open " + quoted(file_) + " (" + opened.reason + ")";
-        say((damage.empty() ? cannot : damage + ", but " + cannot) + "; " + in_memory);
+        const std::string cannot = join({"cannot open ", quoted(file_), " (", opened.reason, ")"});
+        say({damage, damage.empty() ? "" : ", but ", cannot, "; ", in_memory});
         return;
     }
-    if (!damage.empty()) say(damage + " and started an empty store");
+    if (!damage.empty()) say({damage, " and started an empty store"});
 
     cache_ = std::move(opened.rows);
     db_ = std::move(opened.db);
@@ -78,8 +91,8 @@ void SqliteStore::open() {
 void SqliteStore::check_step(int rc) {
     if (rc == SQLITE_DONE || write_failure_reported_) return;
     write_failure_reported_ = true;
-    say("could not save to " + quoted(file_) + " (" + sqlite3_errmsg(db_.get()) +
-        "); keeping changes in memory");
+    say({"could not save to ", quoted(file_), " (", sqlite3_errmsg(db_.get()),
+         "); keeping changes in memory"});
 }
 
 void SqliteStore::write(std::string_view key, MemoryStore::Value value) {
@@ -104,21 +117,33 @@ void SqliteStore::write(std::string_view key, MemoryStore::Value value) {
     cache_.put(key, std::move(value));
 }
 
-int SqliteStore::get_int(std::string_view key, int fallback) { return cache_.get_int(key, fallback); }
+int SqliteStore::get_int(std::string_view key, int fallback) {
+    return cache_.get_int(key, fallback);
+}
 
-float SqliteStore::get_float(std::string_view key, float fallback) { return cache_.get_float(key, fallback); }
+float SqliteStore::get_float(std::string_view key, float fallback) {
+    return cache_.get_float(key, fallback);
+}
 
 std::string SqliteStore::get_string(std::string_view key, std::string_view fallback) {
     return cache_.get_string(key, fallback);
 }
 
-bool SqliteStore::has_key(std::string_view key) { return cache_.has_key(key); }
+bool SqliteStore::has_key(std::string_view key) {
+    return cache_.has_key(key);
+}
 
-void SqliteStore::set_int(std::string_view key, int value) { write(key, value); }
+void SqliteStore::set_int(std::string_view key, int value) {
+    write(key, value);
+}
 
-void SqliteStore::set_float(std::string_view key, float value) { write(key, value); }
+void SqliteStore::set_float(std::string_view key, float value) {
+    write(key, value);
+}
 
-void SqliteStore::set_string(std::string_view key, std::string_view value) { write(key, std::string(value)); }
+void SqliteStore::set_string(std::string_view key, std::string_view value) {
+    write(key, std::string(value));
+}
 
 void SqliteStore::remove(std::string_view key) {
     if (sqlite3_stmt* s = erase_.get()) {

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -99,27 +98,44 @@ StoreFile open_store_file(const fs::path& file) {
     if (fs::exists(st) && !fs::is_regular_file(st)) return fail(Status::damaged, "not a regular file");
 
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite::Db db(raw);
     if (rc != SQLITE_OK) return fail_db(db.get(), rc, "open");
+    // Until the file has passed the checks below, closing must not fold in or
+    // delete a -wal beside it: that log belongs with the file if it is moved aside.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Another copy of the game holding the write lock is worth a short wait.
     sqlite3_busy_timeout(db.get(), 2000);
 
-    // The first statement is the first read of the file, so garbage shows up here.
-    std::string mode;
-    int rows = 0;
-    rc = query_text(db.get(), "PRAGMA journal_mode=WAL", mode, rows);
-    if (rc != SQLITE_OK) return fail_db(db.get(), rc, "set journal mode");
-
-    rc = sqlite3_exec(db.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail_db(db.get(), rc, "set synchronous");
-
+    // Checks first, changes after: a file that turns out not to be ours is
+    // moved aside exactly as it was found. quick_check is the first read, so
+    // garbage shows up here as "not a database".
     std::string verdict;
+    int rows = 0;
     rc = query_text(db.get(), "PRAGMA quick_check", verdict, rows);
     if (rc != SQLITE_OK) return fail_db(db.get(), rc, "quick_check");
     if (rows != 1 || verdict != "ok") return fail(Status::damaged, "quick_check: " + verdict);
 
+    // Our SQL is fixed, so a plain SQL error preparing it means a table of the
+    // same name with other columns: somebody else's database.
+    std::string found;
+    rc = query_text(db.get(), "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'entries'",
+                    found, rows);
+    if (rc != SQLITE_OK) return fail_db(db.get(), rc, "read schema");
+    sqlite::Stmt all;
+    constexpr const char* kSelectAll = "SELECT key, type, value FROM entries";
+    if (rows > 0 && (rc = prepare(db.get(), kSelectAll, all)) != SQLITE_OK) {
+        StoreFile bad = fail_db(db.get(), rc, "not a store");
+        if ((rc & 0xff) == SQLITE_ERROR) bad.status = Status::damaged;
+        return bad;
+    }
+
+    std::string mode;
+    rc = query_text(db.get(), "PRAGMA journal_mode=WAL", mode, rows);
+    if (rc != SQLITE_OK) return fail_db(db.get(), rc, "set journal mode");
+    rc = sqlite3_exec(db.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail_db(db.get(), rc, "set synchronous");
     rc = sqlite3_exec(db.get(),
                       "CREATE TABLE IF NOT EXISTS entries ("
                       "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
@@ -127,24 +143,22 @@ StoreFile open_store_file(const fs::path& file) {
     if (rc != SQLITE_OK) return fail_db(db.get(), rc, "create table");
 
     StoreFile out;
-    sqlite::Stmt all;
-    // Our SQL is fixed, so a plain SQL error here means somebody else's
-    // database with a table of the same name: not ours to write into.
-    if ((rc = prepare(db.get(),
-                      "INSERT INTO entries(key, type, value) VALUES(?1, ?2, ?3) "
-                      "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                      out.put)) != SQLITE_OK ||
-        (rc = prepare(db.get(), "DELETE FROM entries WHERE key = ?1", out.erase)) != SQLITE_OK ||
-        (rc = prepare(db.get(), "SELECT key, type, value FROM entries", all)) != SQLITE_OK) {
-        StoreFile bad = fail_db(db.get(), rc, "prepare");
-        if ((rc & 0xff) == SQLITE_ERROR) bad.status = Status::damaged;
-        return bad;
-    }
+    if (!all && (rc = prepare(db.get(), kSelectAll, all)) != SQLITE_OK)
+        return fail_db(db.get(), rc, "prepare");
+    rc = prepare(db.get(),
+                 "INSERT INTO entries(key, type, value) VALUES(?1, ?2, ?3) "
+                 "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                 out.put);
+    if (rc != SQLITE_OK) return fail_db(db.get(), rc, "prepare");
+    rc = prepare(db.get(), "DELETE FROM entries WHERE key = ?1", out.erase);
+    if (rc != SQLITE_OK) return fail_db(db.get(), rc, "prepare");
 
     while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) load_row(all.get(), out.rows);
     if (rc != SQLITE_DONE) return fail_db(db.get(), rc, "read");
     all.reset();
 
+    // From here on the file is ours: let the last close fold the log back in.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     out.status = Status::ok;
     out.db = std::move(db);
     return out;

@@ -19,8 +19,8 @@ enum class StoredType : int { integer = 0, real = 1, text = 2 };
 struct StoreFile {
     enum class Status {
         ok,
-        damaged,    // the file is there but unusable: move it aside and start over
-        unusable,   // nothing wrong with the file as far as we know; leave it be
+        damaged,   // the file is there but unusable: move it aside and start over
+        unusable,  // nothing wrong with the file as far as we know; leave it be
     };
 
     Status status = Status::unusable;

@@ -24,7 +24,8 @@ inline std::optional<std::string> query_one(const std::filesystem::path& file, c
     std::optional<std::string> out;
     int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
     if (rc == SQLITE_OK && arg) {
-        sqlite3_bind_text64(stmt, 1, arg->empty() ? "" : arg->data(), arg->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        sqlite3_bind_text64(stmt, 1, arg->empty() ? "" : arg->data(), arg->size(), SQLITE_TRANSIENT,
+                            SQLITE_UTF8);
     }
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "platform/store/memory_store.h"
@@ -21,6 +22,10 @@ struct Impl {
     const char* name;
     std::function<std::unique_ptr<Store>(const std::filesystem::path&)> make;
 };
+
+void PrintTo(const Impl& impl, std::ostream* os) {
+    *os << impl.name;
+}
 
 class StoreContract : public ::testing::TestWithParam<Impl> {
 protected:
@@ -63,7 +68,8 @@ TEST_P(StoreContract, EveryValueRoundTripsUnderEveryKey) {
         }
     }
     // Keys stay distinct from each other, including "" and the one with a NUL.
-    for (size_t i = 0; i < awkward_keys().size(); ++i) s.set_int(awkward_keys()[i], static_cast<int>(i) + 100);
+    for (size_t i = 0; i < awkward_keys().size(); ++i)
+        s.set_int(awkward_keys()[i], static_cast<int>(i) + 100);
     for (size_t i = 0; i < awkward_keys().size(); ++i) {
         EXPECT_EQ(s.get_int(awkward_keys()[i]), static_cast<int>(i) + 100) << awkward_keys()[i];
     }
@@ -119,7 +125,8 @@ TEST_P(StoreContract, RemoveForgetsOnlyThatKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Impl, StoreContract,
-    ::testing::Values(Impl{"memory", [](const std::filesystem::path&) -> std::unique_ptr<Store> {
+    ::testing::Values(Impl{"memory",
+                           [](const std::filesystem::path&) -> std::unique_ptr<Store> {
                                return std::make_unique<MemoryStore>();
                            }},
                       Impl{"sqlite",

@@ -1,0 +1,195 @@
+// What a durable save costs: 10,000 set_int calls on SqliteStore, next to the
+// same writes on MemoryStore and as bare SQLite autocommit upserts with the
+// same pragmas. The last lines print SqliteStore's time as a ratio of each, so
+// the number means the same on a fast disk and a slow one.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/store/memory_store.h"
+#include "platform/store/sqlite_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWrites = 10'000;
+
+const std::vector<std::string>& keys() {
+    static const std::vector<std::string> k = [] {
+        std::vector<std::string> out;
+        for (int i = 0; i < kWrites; ++i) {
+            std::string key = "level";  // appended, not operator+: GCC 12 -O3 warns falsely on that
+            key += std::to_string(i % 500);
+            key += ".stars";
+            key += std::to_string(i);
+            out.push_back(std::move(key));
+        }
+        return out;
+    }();
+    return k;
+}
+
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::string pattern = (fs::temp_directory_path() / "gb-store-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+void count_writes(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * kWrites);
+    // Seconds per write, shown with an SI prefix (u = microseconds).
+    state.counters["per_write"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * kWrites),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_SqliteStore(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dir = std::make_unique<ScratchDir>();
+        auto store = std::make_unique<gb::SqliteStore>(dir->path());
+        if (!store->persistent()) state.SkipWithError("store fell back to memory");
+        state.ResumeTiming();
+
+        for (int i = 0; i < kWrites; ++i) store->set_int(keys()[i], i);
+
+        state.PauseTiming();
+        store.reset();
+        dir.reset();
+        state.ResumeTiming();
+    }
+    count_writes(state);
+}
+
+void BM_MemoryStore(benchmark::State& state) {
+    for (auto _ : state) {
+        gb::MemoryStore store;
+        for (int i = 0; i < kWrites; ++i) store.set_int(keys()[i], i);
+        benchmark::DoNotOptimize(store.size());
+    }
+    count_writes(state);
+}
+
+// The floor for a durable write: the same table, pragmas and upsert, with
+// no store around it.
+void BM_RawSqliteAutocommit(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dir = std::make_unique<ScratchDir>();
+        sqlite3* db = nullptr;
+        sqlite3_open((dir->path() / "raw.sqlite3").c_str(), &db);
+        sqlite3_exec(db,
+                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                     "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+                     "WITHOUT ROWID",
+                     nullptr, nullptr, nullptr);
+        sqlite3_stmt* put = nullptr;
+        sqlite3_prepare_v3(db,
+                           "INSERT INTO entries(key, type, value) VALUES(?1, ?2, ?3) "
+                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                           -1, SQLITE_PREPARE_PERSISTENT, &put, nullptr);
+        if (!put) state.SkipWithError(sqlite3_errmsg(db));
+        state.ResumeTiming();
+
+        for (int i = 0; put && i < kWrites; ++i) {
+            const std::string& key = keys()[i];
+            sqlite3_bind_text64(put, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+            sqlite3_bind_int(put, 2, 0);
+            sqlite3_bind_int(put, 3, i);
+            if (sqlite3_step(put) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
+            sqlite3_reset(put);
+        }
+
+        state.PauseTiming();
+        sqlite3_finalize(put);
+        sqlite3_close(db);
+        dir.reset();
+        state.ResumeTiming();
+    }
+    count_writes(state);
+}
+
+// One iteration is already 10,000 writes (10,000 fsyncs for SQLite). Several
+// repetitions, shuffled among the benchmarks, so a burst of disk traffic from
+// elsewhere lands on both SQLite variants alike; real time, because waiting on
+// the disk is the cost being measured.
+constexpr int kRepetitions = 7;
+BENCHMARK(BM_MemoryStore)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_RawSqliteAutocommit)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_SqliteStore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(kRepetitions);
+
+// Prints as usual and keeps every repetition's time, for the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // Colour only on a terminal, so a saved log stays readable.
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            times_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Medians, so one slow repetition does not swing the ratio.
+    void print_ratios() {
+        const double store = median("BM_SqliteStore");
+        if (store <= 0) return;
+        for (const char* baseline : {"BM_RawSqliteAutocommit", "BM_MemoryStore"}) {
+            const double base = median(baseline);
+            if (base > 0) std::printf("SqliteStore / %s (median): %.2fx\n", baseline + 3, store / base);
+        }
+    }
+
+private:
+    double median(const std::string& name) {
+        std::vector<double>& t = times_[name];
+        if (t.empty()) return 0.0;
+        std::sort(t.begin(), t.end());
+        return t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
+    }
+    std::map<std::string, std::vector<double>> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Interleaving on by default; a flag given on the command line still wins.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.print_ratios();
+    benchmark::Shutdown();
+    return 0;
+}

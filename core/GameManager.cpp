@@ -1,0 +1,6 @@
+#include "core/GameManager.h"
+
+GameManager& GameManager::Instance() {
+    static GameManager instance;
+    return instance;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The first scene: shows the splash for 3 s, then opens the main menu.
+#include "platform/engine/script.h"
+
+class SplashScreenSCript : public gb::Script {
+public:
+    static constexpr double kSplashSeconds = 3.0;
+
+    static void describe(gb::Describe<SplashScreenSCript>&) {}
+
+    void on_start() override;
+
+private:
+    gb::Task show_then_menu();
+};

@@ -1,0 +1,56 @@
+#include "core/home_Script.h"
+
+#include "core/kept_objects.h"
+#include "core/scene_names.h"
+#include "kitchen/finish/decoration_controler_script.h"
+#include "menus/mainMenuScript.h"
+#include "platform/engine/world.h"
+#include "platform/services/ads.h"
+
+namespace {
+bool in_scene(gb::World& w, const char* name) { return w.scenes().current() == name; }
+}  // namespace
+
+void home_Script::Home_button() {
+    auto& w = world();
+    if (mainMenuScript::Mode == mainMenuScript::kOrderMode) {
+        w.destroy_by_name(kept::tray_with_order);
+        w.destroy_by_name(kept::OrderControler);
+    }
+    if (mainMenuScript::Mode == mainMenuScript::kMenuMode) w.destroy_by_name(kept::Menu_selection);
+    if (in_scene(w, scene::decoration_cake)) w.destroy_by_name(kept::tray_with_order);
+    start_sequence(go_home());
+}
+
+gb::Task home_Script::go_home() {
+    co_await gb::wait(kHomeDelay);
+    auto& w = world();
+    if (!in_scene(w, scene::levelSelecion))
+        if (auto* ads = gb::AdService::of(w)) ads->show_interstitial();
+    w.scenes().load(scene::MainMene);
+}
+
+void home_Script::Home_button_for_mode_selection() { world().scenes().load(scene::MainMene); }
+
+void home_Script::winsh_game() {
+    auto& w = world();
+    const bool decoration = in_scene(w, scene::decoration_cake);
+    if (mainMenuScript::Mode == mainMenuScript::kOrderMode) w.destroy_by_name(kept::OrderControler);
+    if (mainMenuScript::Mode == mainMenuScript::kMenuMode) w.destroy_by_name(kept::Menu_selection);
+    if (decoration) {
+        w.destroy_by_name(kept::tray_with_order);
+        // One ad request per tap, whatever the mode.
+        pulse_ad_caller();
+    }
+    w.scenes().load(scene::MainMene);
+}
+
+void home_Script::pulse_ad_caller() {
+    auto* controller = decoration_controler_script::inst.get();
+    if (!controller) return;
+    gb::GameObject* caller = controller->Ads_caller.get();
+    if (!caller || caller->active_self()) return;
+    caller->set_active(true);
+    caller->set_active(false);
+}
+

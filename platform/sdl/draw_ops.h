@@ -1,0 +1,75 @@
+#pragma once
+// Drawing primitives shared by the render system: where an object's local
+// space lands on the logical 1920x1080 screen, and textured or flat quads and
+// polygons placed through it.
+#include <SDL2/SDL.h>
+
+#include <vector>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/math.h"
+#include "platform/sdl/fill_geometry.h"
+
+namespace gb {
+
+class GameObject;
+
+// Local space of an object -> logical screen pixels. Local y is up; a local
+// point is scaled (a negative scale mirrors), then rotated counter-clockwise
+// by `degrees`, then moved to (cx, cy), the screen point of the local origin.
+struct Xform {
+    float cx = 0, cy = 0;
+    float degrees = 0, c = 1, s = 0;
+    float sx = 1, sy = 1;
+
+    SDL_FPoint at(float x, float y) const {
+        x *= sx;
+        y *= sy;
+        return {cx + x * c - y * s, cy - (x * s + y * c)};
+    }
+    void set_rotation(float deg);
+};
+
+// World pictures: world units (camera.pixels_per_unit() logical pixels each).
+Xform world_xform(const Camera& camera, const GameObject& obj);
+// UI: reference pixels, origin at the screen centre, y up.
+Xform canvas_xform(const Camera& camera, const GameObject& obj);
+// A particle's own place: no rotation, the emitter's space (world or canvas).
+Xform point_xform(const Camera& camera, Vec3 at, bool canvas);
+
+SDL_Color to_sdl(Color c);
+
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* r) : r_(r) {}
+    SDL_Renderer* renderer() const { return r_; }
+
+    // Output pixels per logical pixel: 1 on the window (SDL scales the logical
+    // canvas), the render scale inside a render target of output resolution.
+    void set_view_scale(float k) { view_ = k; }
+    float view_scale() const { return view_; }
+    // Replace: write colour and alpha as they are instead of blending (drawing
+    // one picture alone into a cleared render target keeps its colours unmixed).
+    void set_replace(bool on) { replace_ = on; }
+
+    // A whole texture (nullptr: flat colour) of local `size` centred on local `centre`.
+    void quad(SDL_Texture* tex, const Xform& x, Vec2 centre, Vec2 size, Color tint);
+    // A polygon of the unit square (see fill_geometry.h) of a picture of local
+    // `size` centred on the local origin; texture coordinates follow the square.
+    void polygon(SDL_Texture* tex, const Xform& x, Vec2 size, const std::vector<FillPoint>& poly, Color tint);
+    // Raw triangles (positions in logical pixels, texture coordinates 0..1).
+    void triangles(SDL_Texture* tex, const std::vector<SDL_Vertex>& v, const std::vector<int>& idx);
+
+private:
+    SDL_FPoint out(SDL_FPoint p) const { return {p.x * view_, p.y * view_}; }
+    SDL_BlendMode mode() const { return replace_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; }
+
+    SDL_Renderer* r_;
+    float view_ = 1;
+    bool replace_ = false;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> idx_;
+    std::vector<SDL_Vertex> scaled_;
+};
+
+}  // namespace gb

@@ -1,0 +1,179 @@
+#include "platform/sdl/picture_cache.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "platform/sdl/asset_index.h"
+
+namespace gb {
+
+namespace {
+
+constexpr int kMaxRasterSide = 4096;
+constexpr int kMinStep = -24;              // 1/64 of the native size
+constexpr uint64_t kSweepEvery = 120;      // frames
+constexpr uint64_t kUnusedFrames = 600;    // a raster unused this long is freed
+constexpr int kAnyStep = INT_MIN;          // a PNG has one texture for every size
+
+SDL_Texture* to_texture(SDL_Renderer* r, SDL_Surface* s, SDL_ScaleMode mode) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, mode);
+    }
+    return t;
+}
+
+}  // namespace
+
+PictureCache::PictureCache(SDL_Renderer* renderer, const AssetIndex& index) : renderer_(renderer), index_(index) {}
+
+PictureCache::~PictureCache() {
+    for (auto& [name, p] : pictures_)
+        for (auto& r : p->rasters) SDL_DestroyTexture(r.texture);
+    if (placeholder_) SDL_DestroyTexture(placeholder_);
+}
+
+int PictureCache::scale_step(float scale) {
+    if (!(scale > 0)) return kMinStep;
+    int step = static_cast<int>(std::ceil(std::log2(scale) * 4 - 1e-3f));
+    return std::max(step, kMinStep);
+}
+
+float PictureCache::step_scale(int step) { return std::exp2(step / 4.0f); }
+
+PictureCache::Picture& PictureCache::get(std::string_view name, std::string_view scene) {
+    auto it = pictures_.find(name);
+    if (it != pictures_.end()) return *it->second;
+
+    auto p = std::make_unique<Picture>();
+    p->name = std::string(name);
+    if (const auto* path = index_.picture(name)) {
+        p->path = *path;
+        p->svg = AssetIndex::is_svg(*path);
+        load_info(*p);
+    } else {
+        p->missing = true;
+        missing_.push_back(p->name);
+        std::fprintf(stderr, "picture \"%s\" not found under %s/pictures (asked for by scene \"%.*s\"); drawing a placeholder\n",
+                     p->name.c_str(), index_.dir().string().c_str(), static_cast<int>(scene.size()), scene.data());
+    }
+    return *pictures_.emplace(p->name, std::move(p)).first->second;
+}
+
+void PictureCache::load_info(Picture& p) {
+    SDL_Surface* s = nullptr;
+    if (p.svg) {
+        std::ifstream in(p.path, std::ios::binary);
+        p.svg_text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (SDL_RWops* rw = SDL_RWFromConstMem(p.svg_text.data(), static_cast<int>(p.svg_text.size()))) {
+            s = IMG_LoadSVG_RW(rw);
+            SDL_RWclose(rw);
+        }
+    } else {
+        s = IMG_Load(p.path.string().c_str());
+    }
+    if (!s) {
+        std::fprintf(stderr, "picture \"%s\": cannot read %s (%s); drawing a placeholder\n", p.name.c_str(),
+                     p.path.string().c_str(), IMG_GetError());
+        return;
+    }
+    p.native_w = s->w;
+    p.native_h = s->h;
+    // The native-size raster is kept: it is also the first size most pictures need.
+    if (SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear))
+        p.rasters.push_back({p.svg ? 0 : kAnyStep, t, frame_});
+    SDL_FreeSurface(s);
+}
+
+void PictureCache::native_size(const Picture& p, int& w, int& h) const {
+    if (p.native_w > 0) {
+        w = p.native_w;
+        h = p.native_h;
+    } else {
+        w = h = 100;  // one world unit
+    }
+}
+
+SDL_Texture* PictureCache::texture(Picture& p, float w, float h) {
+    if (p.missing || p.native_w <= 0) return placeholder();
+    if (!p.svg) {
+        if (p.rasters.empty()) return placeholder();
+        p.rasters.front().last_used = frame_;
+        return p.rasters.front().texture;
+    }
+    int step = scale_step(std::max(w / p.native_w, h / p.native_h));
+    int largest = static_cast<int>(std::floor(std::log2(float(kMaxRasterSide) / std::max(p.native_w, p.native_h)) * 4));
+    step = std::min(step, largest);
+    for (auto& r : p.rasters)
+        if (r.step == step) {
+            r.last_used = frame_;
+            return r.texture;
+        }
+    if (SDL_Texture* t = rasterise(p, step)) return t;
+    return placeholder();
+}
+
+SDL_Texture* PictureCache::rasterise(Picture& p, int step) {
+    float k = step_scale(step);
+    int w = std::max(1, static_cast<int>(std::ceil(p.native_w * k)));
+    int h = std::max(1, static_cast<int>(std::ceil(p.native_h * k)));
+    SDL_RWops* rw = SDL_RWFromConstMem(p.svg_text.data(), static_cast<int>(p.svg_text.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    if (!s) return nullptr;
+    SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear);
+    SDL_FreeSurface(s);
+    if (t) p.rasters.push_back({step, t, frame_});
+    return t;
+}
+
+SDL_Texture* PictureCache::placeholder() {
+    if (placeholder_) return placeholder_;
+    // A checker no real picture looks like, with a dark border so its size shows.
+    constexpr int kSide = 64, kCell = 8, kBorder = 3;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < kSide; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < kSide; ++x) {
+            bool border = x < kBorder || y < kBorder || x >= kSide - kBorder || y >= kSide - kBorder;
+            bool magenta = ((x / kCell) + (y / kCell)) % 2 == 0;
+            row[x] = border    ? SDL_MapRGBA(s->format, 70, 20, 80, 255)
+                     : magenta ? SDL_MapRGBA(s->format, 255, 0, 200, 255)
+                               : SDL_MapRGBA(s->format, 255, 255, 255, 255);
+        }
+    }
+    placeholder_ = to_texture(renderer_, s, SDL_ScaleModeNearest);
+    SDL_FreeSurface(s);
+    return placeholder_;
+}
+
+void PictureCache::end_frame() {
+    ++frame_;
+    if (frame_ % kSweepEvery != 0) return;
+    for (auto& [name, p] : pictures_) {
+        if (!p->svg) continue;
+        std::erase_if(p->rasters, [&](const Picture::Raster& r) {
+            if (r.last_used + kUnusedFrames >= frame_) return false;
+            SDL_DestroyTexture(r.texture);
+            return true;
+        });
+    }
+}
+
+size_t PictureCache::raster_count() const {
+    size_t n = 0;
+    for (auto& [name, p] : pictures_) n += p->rasters.size();
+    return n;
+}
+
+}  // namespace gb

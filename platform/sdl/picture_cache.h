@@ -1,0 +1,84 @@
+#pragma once
+// Pictures as textures, by asset name. An SVG is rasterised at the size it is
+// drawn (rounded up to a step of 2^(1/4), so a picture that grows or shrinks
+// smoothly is rasterised a handful of times, not every frame) and each size is
+// cached; a PNG is one texture. A picture no file provides draws as a
+// magenta-and-white checker and is named once on stderr with the scene that
+// asked for it. Textures unused for a while are freed.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace gb {
+
+class AssetIndex;
+
+// Heterogeneous lookup by string_view, so per-frame lookups allocate nothing.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+class PictureCache {
+public:
+    struct Picture {
+        std::string name;
+        std::filesystem::path path;
+        bool missing = false;
+        bool svg = false;
+        int native_w = 0, native_h = 0;  // pixels; 0 when the file could not be read
+        std::string svg_text;            // kept so new sizes need no file reads
+        struct Raster {
+            int step;  // log2 of the scale, in quarters
+            SDL_Texture* texture;
+            uint64_t last_used;
+        };
+        std::vector<Raster> rasters;
+    };
+
+    PictureCache(SDL_Renderer* renderer, const AssetIndex& index);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    // The picture of that name (found or missing); `scene` names who asked, for
+    // the one message about a missing picture.
+    Picture& get(std::string_view name, std::string_view scene);
+    // A texture for drawing `p` at about `w` x `h` output pixels; the placeholder
+    // for a missing or unreadable picture. Never null.
+    SDL_Texture* texture(Picture& p, float w, float h);
+    // The picture's own size in pixels ({1,1} units' worth for the placeholder).
+    void native_size(const Picture& p, int& w, int& h) const;
+
+    // Called once per frame: counts frames and frees long-unused rasters.
+    void end_frame();
+    // Every name asked for that no file provides, in the order first asked.
+    const std::vector<std::string>& missing() const { return missing_; }
+    size_t raster_count() const;
+
+    // The scale step a drawing of `scale` times the native size rasterises at.
+    static int scale_step(float scale);
+    static float step_scale(int step);
+
+private:
+    SDL_Texture* rasterise(Picture& p, int step);
+    SDL_Texture* placeholder();
+    void load_info(Picture& p);
+
+    SDL_Renderer* renderer_;
+    const AssetIndex& index_;
+    std::unordered_map<std::string, std::unique_ptr<Picture>, NameHash, std::equal_to<>> pictures_;
+    std::vector<std::string> missing_;
+    SDL_Texture* placeholder_ = nullptr;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace gb

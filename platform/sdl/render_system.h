@@ -1,0 +1,97 @@
+#pragma once
+// Draws the live scene tree each frame (the last step of World::step):
+// world pictures sorted by drawing order, then UI canvases by Canvas.order,
+// each canvas's images and texts in tree order. World pictures are in world
+// units through world.camera(); UI in reference pixels, origin at the screen
+// centre, y up. Masked pictures, distortions and particles are drawn too.
+//
+// Works on any SDL_Renderer with a 1920x1080 logical size: a window's, or a
+// software renderer on a surface (tests).
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/math.h"
+#include "platform/engine/system.h"
+#include "platform/sdl/draw_ops.h"
+#include "platform/sdl/mask_compositor.h"
+#include "platform/sdl/picture_cache.h"
+#include "platform/sdl/text_cache.h"
+
+namespace gb {
+
+class AssetIndex;
+class Component;
+class Distortion;
+class PictureMask;
+class Sprite;
+class ParticleEmitter;
+class UiImage;
+class Text;
+class World;
+
+class RenderSystem : public System {
+public:
+    RenderSystem(SDL_Renderer* renderer, const AssetIndex& assets);
+    ~RenderSystem() override;
+
+    void on_render(World& world) override;
+    void on_object_destroyed(GameObject& obj) override;
+
+    // Draws the frame into the renderer without presenting it (on_render does
+    // this, then its once-a-frame bookkeeping).
+    void draw(World& world);
+
+    PictureCache& pictures() { return pictures_; }
+    TextCache& texts() { return texts_; }
+    MaskCompositor& masks() { return masks_; }
+
+    Color background{0.99f, 0.96f, 0.90f, 1};  // the canvas behind everything
+    Color letterbox{0, 0, 0, 1};              // bars around the canvas in odd window shapes
+
+    // Grid cells per side of a distorted picture's mesh.
+    static constexpr int kDistortionGrid = 12;
+
+private:
+    enum class Kind : uint8_t { Sprite, Image, Text, Particles };
+    struct Item {
+        int order;  // sprites: drawing order; UI: the canvas's order
+        int layer;  // UI: the canvas's place in the tree
+        int seq;    // tree order
+        Kind kind;
+        GameObject* obj;
+        Component* c;
+    };
+    struct Stamp {
+        GameObject* obj;
+        const PictureMask* mask;
+    };
+
+    void collect(World& world);
+    void walk(GameObject& o, int layer_order, int layer_seq, bool in_canvas, int& seq);
+    void draw_sprite(World& w, GameObject& o, const Sprite& s);
+    void draw_picture(SDL_Texture* tex, const Xform& x, Vec2 size, Color tint, const Distortion* d, double time);
+    void draw_masked(World& w, const Sprite& s, SDL_Texture* tex, const Xform& x, Vec2 size, const Distortion* d);
+    void draw_stamps(World& w, const Sprite& s);
+    void draw_image(World& w, GameObject& o, const UiImage& im);
+    void draw_text(World& w, GameObject& o, const Text& t);
+    void draw_particles(World& w, GameObject& o, const ParticleEmitter& e, bool canvas);
+    SDL_Texture* disc();
+
+    SDL_Renderer* renderer_;
+    PictureCache pictures_;
+    TextCache texts_;
+    MaskCompositor masks_;
+    Painter painter_;
+    float k_ = 1;  // output pixels per logical pixel this frame
+
+    std::vector<Item> world_items_, ui_items_;
+    std::vector<Stamp> stamps_;
+    std::vector<FillPoint> poly_;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> idx_;
+    SDL_Texture* disc_ = nullptr;
+};
+
+}  // namespace gb

@@ -1,0 +1,213 @@
+#include "platform/sdl/sdl_mixer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/sdl/asset_index.h"
+
+namespace gb {
+
+namespace {
+
+constexpr int kFirstChannels = 32;
+constexpr int kMaxChannels = 256;  // a voice keeps its channel in 8 bits
+constexpr double kTimeSlack = 1e-6;
+
+int to_mix_volume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+uint32_t read_le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+
+// Vorbis: the sample rate is in the identification header, the length in
+// samples is the granule position of the last page.
+double ogg_length(const std::string& bytes) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    static const char kId[] = "\x01vorbis";
+    auto id = bytes.find(std::string(kId, 7));
+    if (id == std::string::npos || id + 16 > bytes.size()) return -1;
+    uint32_t rate = read_le32(data + id + 12);
+    auto last = bytes.rfind("OggS");
+    if (rate == 0 || last == std::string::npos || last + 14 > bytes.size()) return -1;
+    uint64_t granule = read_le32(data + last + 6) | (uint64_t(read_le32(data + last + 10)) << 32);
+    return double(granule) / rate;
+}
+
+}  // namespace
+
+double sound_file_length(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return -1;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.compare(0, 4, "OggS") == 0) return ogg_length(bytes);
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) return -1;
+    SDL_FreeWAV(buf);
+    int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    return frame > 0 && spec.freq > 0 ? double(len) / frame / spec.freq : -1;
+}
+
+// ---------------------------------------------------------------- SDL2_mixer
+
+SdlMixer::~SdlMixer() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [name, c] : clips_)
+        if (c) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlMixer::open(std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = std::string("no audio (") + SDL_GetError() + ")";
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        why = std::string("the audio device does not open (") + Mix_GetError() + ")";
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    open_ = true;
+    channel_voice_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+    Mix_MasterVolume(to_mix_volume(global_));
+    return true;
+}
+
+Mix_Chunk* SdlMixer::clip(std::string_view name) {
+    auto it = clips_.find(name);
+    if (it != clips_.end()) return it->second;
+    Mix_Chunk* c = nullptr;
+    if (const auto* path = assets_.sound(name)) {
+        c = Mix_LoadWAV(path->string().c_str());
+        if (!c)
+            std::fprintf(stderr, "sound \"%.*s\": cannot read %s (%s)\n", static_cast<int>(name.size()), name.data(),
+                         path->string().c_str(), Mix_GetError());
+    } else {
+        std::fprintf(stderr, "sound \"%.*s\" not found under %s/sounds; it stays silent\n",
+                     static_cast<int>(name.size()), name.data(), assets_.dir().string().c_str());
+    }
+    clips_.emplace(std::string(name), c);
+    return c;
+}
+
+int SdlMixer::channel_of(Voice v) const {
+    if (v == 0) return -1;
+    size_t ch = v & 0xffu;
+    return ch < channel_voice_.size() && channel_voice_[ch] == v ? static_cast<int>(ch) : -1;
+}
+
+Voice SdlMixer::start(const VoiceStart& s) {
+    if (!open_ || s.clip.empty()) return 0;
+    Mix_Chunk* c = clip(s.clip);
+    if (!c) return 0;
+    int ch = Mix_PlayChannel(-1, c, s.loop ? -1 : 0);
+    if (ch < 0 && channel_voice_.size() < kMaxChannels) {
+        // Every channel is busy: make more rather than drop the sound.
+        int n = std::min<int>(static_cast<int>(channel_voice_.size()) * 2, kMaxChannels);
+        channel_voice_.resize(static_cast<size_t>(Mix_AllocateChannels(n)), 0);
+        ch = Mix_PlayChannel(-1, c, s.loop ? -1 : 0);
+    }
+    if (ch < 0 || ch >= static_cast<int>(channel_voice_.size())) return 0;
+    Mix_Volume(ch, to_mix_volume(s.volume));
+    if (paused_) Mix_Pause(ch);
+    serial_ = (serial_ + 1) & 0xffffffu;
+    if (serial_ == 0) serial_ = 1;
+    Voice v = (serial_ << 8) | static_cast<Voice>(ch);
+    channel_voice_[static_cast<size_t>(ch)] = v;
+    return v;
+}
+
+void SdlMixer::stop(Voice v) {
+    int ch = channel_of(v);
+    if (ch < 0) return;
+    Mix_HaltChannel(ch);
+    channel_voice_[static_cast<size_t>(ch)] = 0;
+}
+
+bool SdlMixer::is_playing(Voice v) const {
+    int ch = channel_of(v);
+    return ch >= 0 && Mix_Playing(ch) != 0;  // a paused channel still counts as playing
+}
+
+void SdlMixer::set_voice_volume(Voice v, float volume) {
+    int ch = channel_of(v);
+    if (ch >= 0) Mix_Volume(ch, to_mix_volume(volume));
+}
+
+void SdlMixer::set_global_volume(float volume) {
+    global_ = std::clamp(volume, 0.0f, 1.0f);
+    if (open_) Mix_MasterVolume(to_mix_volume(global_));
+}
+
+void SdlMixer::pause_all() {
+    paused_ = true;
+    if (open_) Mix_Pause(-1);
+}
+
+void SdlMixer::resume_all() {
+    paused_ = false;
+    if (open_) Mix_Resume(-1);
+}
+
+// ---------------------------------------------------------------- silent
+
+double SilentMixer::clip_length(std::string_view clip) {
+    auto it = lengths_.find(clip);
+    if (it != lengths_.end()) return it->second;
+    double len = -1;
+    if (const auto* path = assets_.sound(clip)) {
+        len = sound_file_length(path->string());
+        if (len < 0) len = 1.0;  // unreadable header: a plausible length beats none
+    } else {
+        std::fprintf(stderr, "sound \"%.*s\" not found under %s/sounds; it stays silent\n",
+                     static_cast<int>(clip.size()), clip.data(), assets_.dir().string().c_str());
+    }
+    lengths_.emplace(std::string(clip), len);
+    return len;
+}
+
+Voice SilentMixer::start(const VoiceStart& s) {
+    if (s.clip.empty()) return 0;
+    double len = clip_length(s.clip);
+    if (len < 0) return 0;
+    active_.push_back({next_, time_ + len, s.loop});
+    return next_++;
+}
+
+void SilentMixer::stop(Voice v) {
+    std::erase_if(active_, [v](const Active& a) { return a.voice == v; });
+}
+
+bool SilentMixer::is_playing(Voice v) const {
+    return v != 0 && std::any_of(active_.begin(), active_.end(), [v](const Active& a) { return a.voice == v; });
+}
+
+void SilentMixer::update(double dt) {
+    if (paused_) return;
+    time_ += dt;
+    std::erase_if(active_, [&](const Active& a) { return !a.loop && a.ends_at <= time_ + kTimeSlack; });
+}
+
+std::unique_ptr<Mixer> make_mixer(const AssetIndex& assets, bool want_audio) {
+    if (want_audio) {
+        auto m = std::make_unique<SdlMixer>(assets);
+        std::string why;
+        if (m->open(why)) return m;
+        std::fprintf(stderr, "sound: %s; playing silently\n", why.c_str());
+    }
+    return std::make_unique<SilentMixer>(assets);
+}
+
+}  // namespace gb
