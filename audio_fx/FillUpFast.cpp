@@ -11,5 +11,6 @@ void FillUpFast::on_start() {
 
 void FillUpFast::on_frame() {
     auto* image = game_object().get<gb::UiImage>();
-    if (image && image->fill_amount < 1) image->fill_amount = std::min(image->fill_amount + kStepPerFrame, 1.0f);
+    if (image && image->fill_amount < 1)
+        image->fill_amount = std::min(image->fill_amount + kStepPerFrame, 1.0f);
 }

@@ -128,17 +128,23 @@ double cpu_now() {
 }
 
 std::map<std::string, double> g_baseline;  // seconds, by measure
+std::vector<std::string> g_ratios;         // printed at the end
 
-void report(benchmark::State& st, const char* measure, double mean, bool baseline) {
+void report(benchmark::State& st, const char* name, const char* measure, double mean, bool baseline) {
     st.counters["ms"] = mean * 1e3;
     if (baseline) {
         g_baseline[measure] = mean;
     } else if (g_baseline.count(measure) && g_baseline[measure] > 0) {
-        st.counters["x_empty"] = mean / g_baseline[measure];
+        double ratio = mean / g_baseline[measure];
+        st.counters["x_empty"] = ratio;
+        char line[256];
+        std::snprintf(line, sizeof line, "  %-36s %8.3f ms  = %6.2f x the empty window's %.3f ms", name,
+                      mean * 1e3, ratio, g_baseline[measure] * 1e3);
+        g_ratios.push_back(line);
     }
 }
 
-void cold_start(benchmark::State& st, const char* mode, bool baseline) {
+void cold_start(benchmark::State& st, const char* name, const char* mode, bool baseline) {
     double total = 0;
     int runs = 0;
     for (auto _ : st) {
@@ -150,11 +156,11 @@ void cold_start(benchmark::State& st, const char* mode, bool baseline) {
         total += s;
         ++runs;
     }
-    report(st, "start", total / runs, baseline);
+    report(st, name, "start", total / runs, baseline);
 }
 
-void BM_ColdStart_EmptyWindow(benchmark::State& st) { cold_start(st, "empty", true); }
-void BM_ColdStart_GameFixtureScene(benchmark::State& st) { cold_start(st, "game", false); }
+void BM_ColdStart_EmptyWindow(benchmark::State& st) { cold_start(st, "cold start, empty window", "empty", true); }
+void BM_ColdStart_GameFixtureScene(benchmark::State& st) { cold_start(st, "cold start, game on fixture scene", "game", false); }
 
 // ---------------------------------------------------------------- frames
 
@@ -177,7 +183,7 @@ void BM_Frame_EmptyWindow(benchmark::State& st) {
         SDL_RenderClear(r);
         SDL_RenderPresent(r);
     }
-    report(st, "frame", (cpu_now() - cpu) / double(st.iterations()), true);
+    report(st, "frame, empty window", "frame", (cpu_now() - cpu) / double(st.iterations()), true);
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(w);
     SDL_Quit();
@@ -238,7 +244,7 @@ void BM_Frame_300PicturesWith60Tweens(benchmark::State& st) {
         world.step(1.0 / 60);
         backend.present();
     }
-    report(st, "frame", (cpu_now() - cpu) / double(st.iterations()), false);
+    report(st, "frame, 300 pictures + 60 tweens", "frame", (cpu_now() - cpu) / double(st.iterations()), false);
     backend.close();
 }
 
@@ -256,7 +262,8 @@ int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("\nratios to the empty SDL2 window program (same run):\n");
+    std::printf("\nratios to the empty SDL2 window program (same run, %s renderer):\n", gpu() ? "default" : "software");
+    for (auto& line : g_ratios) std::printf("%s\n", line.c_str());
     benchmark::Shutdown();
     return 0;
 }

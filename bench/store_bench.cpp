@@ -141,7 +141,11 @@ BENCHMARK(BM_RawSqliteAutocommit)
     ->UseRealTime()
     ->Iterations(1)
     ->Repetitions(kRepetitions);
-BENCHMARK(BM_SqliteStore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(kRepetitions);
+BENCHMARK(BM_SqliteStore)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(kRepetitions);
 
 // Prints as usual and keeps every repetition's time, for the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {

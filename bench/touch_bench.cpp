@@ -1,6 +1,6 @@
 // What overlap areas and pointer routing add to a frame: World::step over 500
 // areas (boxes, circles, hexagons) of which 100 move with kinematic bodies and
-// 10 fall as dynamic ones. The floor is World::step on an empty world. The
+// 10 fall as dynamic ones (or, resting, only the 10 fall). The floor is World::step on an empty world. The
 // last lines print each case as a ratio of the floor; every case also reports
 // heap allocations per frame in the steady state (the goal is none).
 #include <benchmark/benchmark.h>
@@ -33,8 +33,12 @@ std::atomic<long> g_allocs{0};
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -58,8 +62,8 @@ struct Scene {
     Scene(bool with_overlaps, bool with_pointer, Bodies bodies) {
         if (with_pointer) world.add_system(pointer);
         if (with_overlaps) world.add_system(overlaps);
-        const std::vector<gb::Vec2> hexagon = {{0.5f, 0}, {0.25f, 0.43f}, {-0.25f, 0.43f},
-                                               {-0.5f, 0},  {-0.25f, -0.43f}, {0.25f, -0.43f}};
+        const std::vector<gb::Vec2> hexagon = {{0.5f, 0},  {0.25f, 0.43f},   {-0.25f, 0.43f},
+                                               {-0.5f, 0}, {-0.25f, -0.43f}, {0.25f, -0.43f}};
         // A 25 x 20 grid, 1.6 units apart: neighbours overlap only when one moves.
         for (int i = 0; i < kAreas; ++i) {
             std::string name = "a";  // appended, not operator+: GCC 12 -O3 warns falsely on that
@@ -69,9 +73,15 @@ struct Scene {
             o.set_position(at);
             o.add<gb::Sprite>().order = i % 3;
             switch (i % 3) {
-                case 0: o.add<gb::Area>(gb::Area::box({1, 1})); break;
-                case 1: o.add<gb::Area>(gb::Area::circle(0.5f)); break;
-                default: o.add<gb::Area>(gb::Area::polygon(hexagon)); break;
+                case 0:
+                    o.add<gb::Area>(gb::Area::box({1, 1}));
+                    break;
+                case 1:
+                    o.add<gb::Area>(gb::Area::circle(0.5f));
+                    break;
+                default:
+                    o.add<gb::Area>(gb::Area::polygon(hexagon));
+                    break;
             }
             bool mover = i % (kAreas / kMovers) == 0;
             bool faller = !mover && i % (kAreas / kFallers) == 1;
@@ -96,7 +106,10 @@ struct Scene {
             movers[i]->set_position(homes[i] + gb::Vec3{std::cos(phase), std::sin(phase), 0} * 1.2f);
         }
         for (auto* f : fallers)
-            if (f->position().y < -20) f->set_position({f->position().x, 16, 0});
+            if (f->position().y < -20) {  // back to the top, at rest
+                f->set_position({f->position().x, 16, 0});
+                f->get<gb::Body>()->velocity = {0, 0};
+            }
         world.step(kFrame);
         world.input().begin_frame();
     }
@@ -131,9 +144,16 @@ void BM_Overlap500(benchmark::State& state) {
     run(state, s);
 }
 
-// Every area carries a body: each one queries the broad phase.
+// Every area carries a body.
 void BM_Overlap500AllBodies(benchmark::State& state) {
     Scene s(true, false, Scene::Bodies::All);
+    run(state, s);
+}
+
+// The kinematic bodies stand still; only the 10 dynamic ones fall.
+void BM_Overlap500Resting(benchmark::State& state) {
+    Scene s(true, false, Scene::Bodies::Some);
+    s.movers.clear();
     run(state, s);
 }
 
@@ -147,6 +167,7 @@ BENCHMARK(BM_EmptyStep);
 BENCHMARK(BM_AreasWithoutSystems)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Overlap500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Overlap500AllBodies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Overlap500Resting)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Pointer500)->Unit(benchmark::kMicrosecond);
 
 // Prints as usual and remembers each benchmark's mean time per iteration.
@@ -179,10 +200,14 @@ private:
     };
     static double multiplier(benchmark::TimeUnit u) {
         switch (u) {
-            case benchmark::kSecond: return 1e9;
-            case benchmark::kMillisecond: return 1e6;
-            case benchmark::kMicrosecond: return 1e3;
-            default: return 1;
+            case benchmark::kSecond:
+                return 1e9;
+            case benchmark::kMillisecond:
+                return 1e6;
+            case benchmark::kMicrosecond:
+                return 1e3;
+            default:
+                return 1;
         }
     }
     double mean(const std::string& name) const {

@@ -2,4 +2,6 @@
 
 #include "platform/engine/world.h"
 
-void DontDestroy::on_start() { world().keep_across_loads(game_object()); }
+void DontDestroy::on_start() {
+    world().keep_across_loads(game_object());
+}

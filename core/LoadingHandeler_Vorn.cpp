@@ -20,7 +20,8 @@ void LoadingHandeler_Vorn::on_start() {
 
 gb::Task LoadingHandeler_Vorn::preload() {
     auto& scenes = world().scenes();
-    asyncLoad_ = sceneUnloking == FromSceneIndex ? scenes.load_async(sceneIndex) : scenes.load_async(sceneName);
+    asyncLoad_ =
+        sceneUnloking == FromSceneIndex ? scenes.load_async(sceneIndex) : scenes.load_async(sceneName);
     if (!asyncLoad_) {
         // The engine has reported the unknown target; step aside so the scene
         // underneath stays usable instead of loading forever.
@@ -55,4 +56,6 @@ void LoadingHandeler_Vorn::LoadNextScene() {
     if (asyncLoad_) asyncLoad_->allow_activation = true;
 }
 
-void LoadingHandeler_Vorn::CallToNextScene() { LoadNextScene(); }
+void LoadingHandeler_Vorn::CallToNextScene() {
+    LoadNextScene();
+}

@@ -22,8 +22,8 @@ public:
     static constexpr int FromSceneString = 0;
     static constexpr int FromSceneIndex = 1;
 
-    static constexpr double kHoldBeforeTap = 3.0;    // after loading completed
-    static constexpr double kWaitForTap = 15.0;      // after tap-to-continue appeared
+    static constexpr double kHoldBeforeTap = 3.0;  // after loading completed
+    static constexpr double kWaitForTap = 15.0;    // after tap-to-continue appeared
     static constexpr double kProgressInterval = 0.01;
 
     int sceneUnloking = FromSceneIndex;

@@ -15,7 +15,8 @@ public:
     float valueofFillbar = 0;
 
     static void describe(gb::Describe<Loading_scene_script>& d) {
-        d.field("filbar", &Loading_scene_script::filbar).field("valueofFillbar", &Loading_scene_script::valueofFillbar);
+        d.field("filbar", &Loading_scene_script::filbar)
+            .field("valueofFillbar", &Loading_scene_script::valueofFillbar);
     }
 
     void on_start() override;

@@ -48,7 +48,8 @@ void SplashAnimation::FillAngularLines() {
 void SplashAnimation::StretchStraightLines() {
     if (auto* pink = world().find("Pink-Straight-Line"))
         gb::tween::scale_y(*pink, 1.5f, 1).ease(Ease::Linear).on_complete(*this, "RestoreStraightLines");
-    if (auto* blue = world().find("Blue-Straight-Line")) gb::tween::scale_y(*blue, 1.5f, 1).ease(Ease::Linear);
+    if (auto* blue = world().find("Blue-Straight-Line"))
+        gb::tween::scale_y(*blue, 1.5f, 1).ease(Ease::Linear);
 }
 
 void SplashAnimation::RestoreStraightLines() {

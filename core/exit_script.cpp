@@ -12,4 +12,6 @@ void exit_script::No() {
     if (auto* pop = exitpop.get()) pop->set_active(false);
 }
 
-void exit_script::Yes() { world().host().quit(); }
+void exit_script::Yes() {
+    world().host().quit();
+}

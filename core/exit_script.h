@@ -9,7 +9,9 @@ public:
     gb::Ref<gb::GameObject> exitpop;
 
     static void describe(gb::Describe<exit_script>& d) {
-        d.field("exitpop", &exit_script::exitpop).method("No", &exit_script::No).method("Yes", &exit_script::Yes);
+        d.field("exitpop", &exit_script::exitpop)
+            .method("No", &exit_script::No)
+            .method("Yes", &exit_script::Yes);
     }
 
     void on_frame() override;

@@ -8,7 +8,9 @@
 #include "platform/services/ads.h"
 
 namespace {
-bool in_scene(gb::World& w, const char* name) { return w.scenes().current() == name; }
+bool in_scene(gb::World& w, const char* name) {
+    return w.scenes().current() == name;
+}
 }  // namespace
 
 void home_Script::Home_button() {
@@ -30,7 +32,9 @@ gb::Task home_Script::go_home() {
     w.scenes().load(scene::MainMene);
 }
 
-void home_Script::Home_button_for_mode_selection() { world().scenes().load(scene::MainMene); }
+void home_Script::Home_button_for_mode_selection() {
+    world().scenes().load(scene::MainMene);
+}
 
 void home_Script::winsh_game() {
     auto& w = world();
@@ -53,4 +57,3 @@ void home_Script::pulse_ad_caller() {
     caller->set_active(true);
     caller->set_active(false);
 }
-

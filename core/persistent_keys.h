@@ -20,7 +20,9 @@ inline constexpr const char* showlevel = "showlevel";
 inline constexpr const char* Level_Saved_baby = "Level_Saved_baby";
 inline constexpr const char* Level_Saved_nob = "Level_Saved_nob";
 // 1 = level `level` has been completed ("levelC7").
-inline std::string levelC(int level) { return "levelC" + std::to_string(level); }
+inline std::string levelC(int level) {
+    return "levelC" + std::to_string(level);
+}
 
 // --- coins and the skill bar
 inline constexpr const char* TotalCoin = "TotalCoin";
@@ -30,12 +32,18 @@ inline constexpr const char* SkillStarCount = "SkillStarCount";
 // --- locks. A coin-locked button, a locked decoration item or a lock badge
 // keeps its state under its own scene object's name; a locked item also
 // counts the reward videos still to watch under its name + "totalVideo".
-inline std::string totalVideo(std::string_view item) { return std::string(item) + "totalVideo"; }
+inline std::string totalVideo(std::string_view item) {
+    return std::string(item) + "totalVideo";
+}
 
 // --- achievements: progress (float) under the achievement's key, "reached and
 // announced" under key + "unlock", "reward claimed" under "is" + display name.
-inline std::string achievementUnlock(std::string_view key) { return std::string(key) + "unlock"; }
-inline std::string achievementClaimed(std::string_view display_name) { return "is" + std::string(display_name); }
+inline std::string achievementUnlock(std::string_view key) {
+    return std::string(key) + "unlock";
+}
+inline std::string achievementClaimed(std::string_view display_name) {
+    return "is" + std::string(display_name);
+}
 
 // --- main menu panels and settings
 inline constexpr const char* privacy = "privacy";  // the consent panel was accepted
@@ -51,10 +59,10 @@ inline constexpr const char* StartDate = "StartDate";  // string
 inline constexpr const char* AlreadyStarted = "AlreadyStarted";
 
 // --- ad configuration and pacing
-inline constexpr const char* admobBanner = "admobBanner";            // string
-inline constexpr const char* admobInterstial = "admobInterstial";    // string
-inline constexpr const char* admobRewarded = "admobRewarded";        // string
-inline constexpr const char* LovinID = "LovinID";                    // string
+inline constexpr const char* admobBanner = "admobBanner";          // string
+inline constexpr const char* admobInterstial = "admobInterstial";  // string
+inline constexpr const char* admobRewarded = "admobRewarded";      // string
+inline constexpr const char* LovinID = "LovinID";                  // string
 inline constexpr const char* banner_type = "banner_type";
 inline constexpr const char* show_banner = "show_banner";
 inline constexpr const char* Show_CB = "Show_CB";

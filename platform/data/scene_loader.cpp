@@ -77,8 +77,9 @@ bool read_json(const fs::path& file, const std::string& shown_name, json& out, s
         return false;
     }
     std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
+    std::string text(size, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    if (!in) {
         error = shown_name + ": cannot read the file";
         return false;
     }

@@ -13,13 +13,17 @@ namespace {
 
 bool read_kind(const nlohmann::json& j, DataContext& ctx, const std::string& prefix, AreaKind& out) {
     std::string k = ctx.read_string(j, prefix, "kind", "2D");
-    if (k == "2D") out = AreaKind::TwoD;
-    else if (k == "3D") out = AreaKind::ThreeD;
-    else return ctx.error(prefix + ".kind", "expected \"2D\" or \"3D\", found \"" + k + "\"");
+    if (k == "2D")
+        out = AreaKind::TwoD;
+    else if (k == "3D")
+        out = AreaKind::ThreeD;
+    else
+        return ctx.error(prefix + ".kind", "expected \"2D\" or \"3D\", found \"" + k + "\"");
     return true;
 }
 
-bool read_points(const nlohmann::json& j, DataContext& ctx, const std::string& prefix, std::vector<Vec2>& out) {
+bool read_points(const nlohmann::json& j, DataContext& ctx, const std::string& prefix,
+                 std::vector<Vec2>& out) {
     auto it = j.find("points");
     if (it == j.end()) return ctx.error(prefix + ".points", "a polygon area needs \"points\"");
     if (!it->is_array() || it->size() < 3)
@@ -46,7 +50,8 @@ bool read_area(const nlohmann::json& j, GameObject& obj, DataContext& ctx, const
         a->shape = AreaShape::Box;
         if (!j.contains("size")) return ctx.error(prefix + ".size", "a box area needs a \"size\" [w, h]");
         a->size = ctx.read_vec2(j, prefix, "size", {0, 0});
-        if (a->size.x <= 0 || a->size.y <= 0) ok = ctx.error(prefix + ".size", "width and height must be above 0");
+        if (a->size.x <= 0 || a->size.y <= 0)
+            ok = ctx.error(prefix + ".size", "width and height must be above 0");
     } else if (shape == "circle") {
         ok = ctx.allow_only(j, prefix, {"shape", "radius", "offset", "kind", "enabled"});
         a->shape = AreaShape::Circle;
@@ -58,7 +63,8 @@ bool read_area(const nlohmann::json& j, GameObject& obj, DataContext& ctx, const
         a->shape = AreaShape::Polygon;
         ok = read_points(j, ctx, prefix, a->points) && ok;
     } else {
-        return ctx.error(prefix + ".shape", "expected \"box\", \"circle\" or \"polygon\", found \"" + shape + "\"");
+        return ctx.error(prefix + ".shape",
+                         "expected \"box\", \"circle\" or \"polygon\", found \"" + shape + "\"");
     }
     a->offset = ctx.read_vec2(j, prefix, "offset", {0, 0});
     a->set_enabled(ctx.read_bool(j, prefix, "enabled", true));
@@ -74,7 +80,8 @@ void register_touch_codecs(ComponentCodecs& codecs) {
     codecs.add("area", [](const nlohmann::json& j, GameObject& obj, DataContext& ctx) {
         if (!j.is_array()) return read_area(j, obj, ctx, "area");
         bool ok = true;
-        for (size_t i = 0; i < j.size(); ++i) ok = read_area(j[i], obj, ctx, "area[" + std::to_string(i) + "]") && ok;
+        for (size_t i = 0; i < j.size(); ++i)
+            ok = read_area(j[i], obj, ctx, "area[" + std::to_string(i) + "]") && ok;
         return ok;
     });
     // "body": {"type": "kinematic"|"dynamic", "gravity_scale": 1, "velocity": [x, y], "enabled": true}
@@ -84,9 +91,12 @@ void register_touch_codecs(ComponentCodecs& codecs) {
         bool ok = ctx.allow_only(j, "body", {"type", "gravity_scale", "velocity", "enabled"});
         auto b = std::make_shared<Body>();
         std::string type = ctx.read_string(j, "body", "type", "kinematic");
-        if (type == "kinematic") b->type = BodyType::Kinematic;
-        else if (type == "dynamic") b->type = BodyType::Dynamic;
-        else ok = ctx.error("body.type", "expected \"kinematic\" or \"dynamic\", found \"" + type + "\"");
+        if (type == "kinematic")
+            b->type = BodyType::Kinematic;
+        else if (type == "dynamic")
+            b->type = BodyType::Dynamic;
+        else
+            ok = ctx.error("body.type", "expected \"kinematic\" or \"dynamic\", found \"" + type + "\"");
         b->gravity_scale = ctx.read_float(j, "body", "gravity_scale", 1.0f);
         b->velocity = ctx.read_vec2(j, "body", "velocity", {0, 0});
         b->set_enabled(ctx.read_bool(j, "body", "enabled", true));

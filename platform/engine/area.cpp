@@ -18,7 +18,9 @@ Vec2 rotate(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-Vec2 mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+Vec2 mul(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 
 // Even-odd rule, so outlines that wind either way (or cross) behave alike.
 bool polygon_contains(const std::vector<Vec2>& points, Vec2 offset, Vec2 scale, Vec2 q) {
@@ -26,7 +28,8 @@ bool polygon_contains(const std::vector<Vec2>& points, Vec2 offset, Vec2 scale, 
     size_t n = points.size();
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
         Vec2 a = mul(points[i] + offset, scale), b = mul(points[j] + offset, scale);
-        if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -80,17 +83,25 @@ void Body::on_detached() {
     if (auto* s = world().system<OverlapSystem>()) s->body_detached(*this);
 }
 
-Vec2 Placement::to_space(Vec2 local) const { return rotate(mul(local, scale), rotation) + position; }
+Vec2 Placement::to_space(Vec2 local) const {
+    return rotate(mul(local, scale), rotation) + position;
+}
 
 Vec2 Placement::to_local(Vec2 in_space) const {
     Vec2 q = rotate(in_space - position, -rotation);
     return {scale.x != 0 ? q.x / scale.x : 0, scale.y != 0 ? q.y / scale.y : 0};
 }
 
+// One walk up the tree, composing as GameObject::to_world does.
 Placement placement_of(const GameObject& obj) {
-    Vec3 p = obj.world_position();
-    Vec3 s = obj.world_scale();
-    return {{p.x, p.y}, obj.world_rotation(), {s.x, s.y}};
+    Placement at{obj.position().xy(), obj.rotation(), obj.scale().xy()};
+    for (const GameObject* up = obj.parent(); up; up = up->parent()) {
+        Vec2 s = up->scale().xy();
+        at.position = rotate(mul(at.position, s), up->rotation()) + up->position().xy();
+        at.rotation += up->rotation();
+        at.scale = mul(at.scale, s);
+    }
+    return at;
 }
 
 const Canvas* canvas_of(const GameObject& obj) {
@@ -101,7 +112,8 @@ const Canvas* canvas_of(const GameObject& obj) {
 
 bool box_contains(Vec2 size, Vec2 offset, const Placement& at, Vec2 point) {
     Vec2 q = rotate(point - at.position, -at.rotation) - mul(offset, at.scale);
-    return std::abs(q.x) <= std::abs(size.x * at.scale.x) * 0.5f && std::abs(q.y) <= std::abs(size.y * at.scale.y) * 0.5f;
+    return std::abs(q.x) <= std::abs(size.x * at.scale.x) * 0.5f &&
+           std::abs(q.y) <= std::abs(size.y * at.scale.y) * 0.5f;
 }
 
 bool area_contains(const Area& area, const Placement& at, Vec2 point) {
@@ -115,7 +127,8 @@ bool area_contains(const Area& area, const Placement& at, Vec2 point) {
         }
         case AreaShape::Polygon:
             if (area.points.size() < 3) return false;
-            return polygon_contains(area.points, area.offset, at.scale, rotate(point - at.position, -at.rotation));
+            return polygon_contains(area.points, area.offset, at.scale,
+                                    rotate(point - at.position, -at.rotation));
     }
     return false;
 }

@@ -21,7 +21,9 @@ namespace {
 
 // One broad phase per kind and space: world areas never meet canvas areas.
 constexpr int kLayers = 4;
-int layer_of(AreaKind kind, bool ui) { return (kind == AreaKind::ThreeD ? 2 : 0) + (ui ? 1 : 0); }
+int layer_of(AreaKind kind, bool ui) {
+    return (kind == AreaKind::ThreeD ? 2 : 0) + (ui ? 1 : 0);
+}
 
 // Shapes thinner than this (in simulation units) overlap nothing; an object
 // scaled to zero for a pop-in has no area until it grows.
@@ -30,7 +32,9 @@ constexpr float kMinExtent = 1e-4f;
 // Squared distance per pass beyond which a move is a jump (a script placing the object).
 constexpr float kMaxPredicted = 0.5f * 0.5f;
 
-float cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float signed_area(const std::vector<b2Vec2>& v) {
     float a = 0;
@@ -121,7 +125,26 @@ void triangulate(std::vector<b2Vec2> v, std::vector<b2PolygonShape>& out) {
     if (v.size() == 3) emit(v[0], v[1], v[2]);
 }
 
-b2Vec2 to_b2(Vec2 v, float k) { return b2Vec2(v.x * k, v.y * k); }
+b2Vec2 to_b2(Vec2 v, float k) {
+    return b2Vec2(v.x * k, v.y * k);
+}
+
+// Whether an object sits under a canvas, looked up again only when the chain
+// of its parents changes.
+struct CanvasCache {
+    size_t chain = 0;
+    bool ui = false;
+    bool under_canvas(const GameObject& obj) {
+        size_t sig = 0;
+        for (const GameObject* up = &obj; up; up = up->parent())
+            sig = sig * 1000003u ^ reinterpret_cast<uintptr_t>(up);
+        if (sig != chain) {
+            chain = sig;
+            ui = canvas_of(obj) != nullptr;
+        }
+        return ui;
+    }
+};
 
 void tell_scripts(GameObject& to, GameObject& other, AreaKind kind, bool begin) {
     const char* where = begin ? "on_overlap_begin" : "on_overlap_end";
@@ -155,8 +178,7 @@ struct OverlapSystem::Impl {
         int tree_id = b2_nullNode;
         int layer = -1;
 
-        // Whether the object sits under a canvas, kept until its parent chain changes.
-        size_t chain_sig = 0;
+        CanvasCache canvas;
         bool ui = false;
 
         // The inputs the shapes below were built from.
@@ -174,6 +196,7 @@ struct OverlapSystem::Impl {
         std::vector<b2PolygonShape> polys;
         b2Transform xf{b2Vec2(0, 0), b2Rot(0)};
         b2AABB aabb{};
+        Placement placed;             // where xf and aabb were computed
         bool square_to_axes = false;  // a box turned by a multiple of 90 degrees fills its AABB
         bool moved = true;            // shapes or placement differ from the last pass
     };
@@ -187,18 +210,15 @@ struct OverlapSystem::Impl {
     struct BodySlot {
         Body* body = nullptr;
         std::weak_ptr<Component> alive;
-        b2Body* sim = nullptr;
-        Vec2 written_pos;  // where the simulation last put the object
-        float written_rot = 0;
-        bool ui = false;
+        CanvasCache canvas;
     };
 
     struct Pair {
         GameObject* lo = nullptr;  // lo < hi by address: the lookup key with kind
         GameObject* hi = nullptr;
         AreaKind kind = AreaKind::TwoD;
-        uint64_t order = 0;     // from the serials of the areas that met
-        bool lo_first = true;   // which object hears first
+        uint64_t order = 0;      // from the serials of the areas that met
+        bool lo_first = true;    // which object hears first
         bool announced = false;  // its begin went out
         // Set once a pair is current; guards the end event against objects that
         // left memory without passing through a destroy.
@@ -218,14 +238,14 @@ struct OverlapSystem::Impl {
         AreaKind kind;
     };
 
-    Impl() : sim(b2Vec2(0, -9.81f)) {}
-
     static bool key_less(const Pair& a, const Pair& b) {
         if (a.lo != b.lo) return std::less<>()(a.lo, b.lo);
         if (a.hi != b.hi) return std::less<>()(a.hi, b.hi);
         return a.kind < b.kind;
     }
-    static bool same_key(const Pair& a, const Pair& b) { return a.lo == b.lo && a.hi == b.hi && a.kind == b.kind; }
+    static bool same_key(const Pair& a, const Pair& b) {
+        return a.lo == b.lo && a.hi == b.hi && a.kind == b.kind;
+    }
 
     Pair* find_current(const GameObject* a, const GameObject* b, AreaKind kind) {
         Pair key;
@@ -263,7 +283,7 @@ struct OverlapSystem::Impl {
         p.owner = a.owner();
         p.body = p.owner ? p.owner->get<Body>() : nullptr;
         p.built = false;
-        p.chain_sig = 0;
+        p.canvas = {};
         slot_of[&a] = slot;
     }
 
@@ -297,7 +317,6 @@ struct OverlapSystem::Impl {
     void remove_body(const Body& b) {
         for (size_t i = 0; i < bodies.size(); ++i) {
             if (bodies[i].body != &b) continue;
-            if (bodies[i].sim) sim.DestroyBody(bodies[i].sim);
             bodies[i] = bodies.back();
             bodies.pop_back();
             break;
@@ -313,60 +332,23 @@ struct OverlapSystem::Impl {
 
     // ------------------------------------------------------------ bodies
 
+    // Semi-implicit Euler, as Box2D integrates a body that touches nothing. The
+    // object's own position is the state, so a script that moves it simply has.
     void step_bodies(World& w) {
+        float dt = static_cast<float>(w.dt());
         float ppu = w.camera().pixels_per_unit();
-        bool any = false;
         for (auto& s : bodies) {
             Body* b = s.alive.expired() ? nullptr : s.body;
             GameObject* o = b ? b->owner() : nullptr;
-            bool simulate = o && b->enabled() && b->type == BodyType::Dynamic && o->live() && !o->destroyed() &&
-                            o->active();
-            if (!simulate) {
-                if (s.sim) sim.DestroyBody(s.sim);
-                s.sim = nullptr;
+            if (!o || !b->enabled() || b->type != BodyType::Dynamic || !o->live() || o->destroyed() ||
+                !o->active())
                 continue;
-            }
-            bool ui = canvas_of(*o) != nullptr;
-            float k = ui ? 1.0f / ppu : 1.0f;  // canvas bodies move in world-sized steps
-            Vec3 wp = o->world_position();
-            float wr = o->world_rotation();
-            b2Vec2 at(wp.x * k, wp.y * k);
-            if (!s.sim) {
-                b2BodyDef def;
-                def.type = b2_dynamicBody;
-                def.position = at;
-                def.angle = wr * kDegToRad;
-                def.allowSleep = false;
-                s.sim = sim.CreateBody(&def);
-                // Without fixtures a body has no mass, and gravity acts through mass.
-                b2MassData mass;
-                mass.mass = 1;
-                mass.center.SetZero();
-                mass.I = 0;
-                s.sim->SetMassData(&mass);
-            } else if (wp.xy() != s.written_pos || wr != s.written_rot || ui != s.ui) {
-                s.sim->SetTransform(at, wr * kDegToRad);  // a script moved it
-            }
-            s.ui = ui;
-            s.sim->SetLinearVelocity(to_b2(b->velocity, k));
-            s.sim->SetAngularVelocity(b->angular_velocity * kDegToRad);
-            s.sim->SetGravityScale(b->gravity_scale);
-            any = true;
-        }
-        if (!any) return;
-        sim.Step(static_cast<float>(w.dt()), 1, 1);
-        for (auto& s : bodies) {
-            if (!s.sim) continue;
-            GameObject* o = s.body->owner();
-            float k = s.ui ? ppu : 1.0f;
-            b2Vec2 p = s.sim->GetPosition();
-            b2Vec2 v = s.sim->GetLinearVelocity();
-            o->set_world_position({p.x * k, p.y * k, o->world_position().z});
-            o->set_world_rotation(s.sim->GetAngle() / kDegToRad);
-            s.body->velocity = {v.x * k, v.y * k};
-            s.body->angular_velocity = s.sim->GetAngularVelocity() / kDegToRad;
-            s.written_pos = o->world_position().xy();
-            s.written_rot = o->world_rotation();
+            float k = s.canvas.under_canvas(*o) ? ppu : 1.0f;  // canvas pieces fall as far on screen
+            b->velocity = b->velocity + gravity * (b->gravity_scale * k * dt);
+            Vec3 at = o->world_position();
+            o->set_world_position({at.x + b->velocity.x * dt, at.y + b->velocity.y * dt, at.z});
+            if (b->angular_velocity != 0)
+                o->set_world_rotation(o->world_rotation() + b->angular_velocity * dt);
         }
     }
 
@@ -407,7 +389,8 @@ struct OverlapSystem::Impl {
             case AreaShape::Polygon: {
                 std::vector<b2Vec2> v;
                 v.reserve(a.points.size());
-                for (Vec2 pt : a.points) v.emplace_back((pt.x + a.offset.x) * scale.x, (pt.y + a.offset.y) * scale.y);
+                for (Vec2 pt : a.points)
+                    v.emplace_back((pt.x + a.offset.x) * scale.x, (pt.y + a.offset.y) * scale.y);
                 clean_outline(v);
                 if (v.size() < 3) return;
                 b2PolygonShape s;
@@ -437,30 +420,24 @@ struct OverlapSystem::Impl {
         p.owner = o;
         p.has_body = p.body && p.body->enabled() && !p.body->destroyed();
         bool ok = o && a->enabled() && !a->destroyed() && o->live() && !o->destroyed();
-        size_t sig = 0;
-        for (const GameObject* up = o; ok && up; up = up->parent()) {
-            ok = up->active_self();
-            sig = sig * 1000003u ^ reinterpret_cast<uintptr_t>(up);
-        }
-        if (!ok) return leave_tree(p);
-        if (sig != p.chain_sig) {
-            p.chain_sig = sig;
-            p.ui = canvas_of(*o) != nullptr;
-        }
+        if (!ok || !o->active()) return leave_tree(p);
+        p.ui = p.canvas.under_canvas(*o);
         float k = p.ui ? 1.0f / ppu : 1.0f;
         Placement at = placement_of(*o);
         Vec2 scale = at.scale * k;
-        p.moved = false;
-        if (shapes_stale(p, *a, scale)) {
-            build_shapes(p, *a, scale);
-            p.moved = true;
-        }
+        bool rebuilt = shapes_stale(p, *a, scale);
+        if (rebuilt) build_shapes(p, *a, scale);
         if (p.empty) return leave_tree(p);
+        int layer = layer_of(a->area_kind, p.ui);
+        if (p.tree_id != b2_nullNode && p.layer != layer) leave_tree(p);
+        bool entering = p.tree_id == b2_nullNode;
+        p.eligible = true;
+        p.moved = rebuilt || entering || at.position != p.placed.position || at.rotation != p.placed.rotation;
+        if (!p.moved) return;  // most areas, most frames
 
+        p.placed = at;
         b2Vec2 old_p = p.xf.p;
-        b2Rot old_q = p.xf.q;
         p.xf.Set(to_b2(at.position, k), at.rotation * kDegToRad);
-        p.moved = p.moved || p.xf.p != old_p || p.xf.q.s != old_q.s || p.xf.q.c != old_q.c;
         p.square_to_axes = p.is_box && std::fmod(at.rotation, 90.0f) == 0;
         b2AABB box;
         if (p.is_circle) {
@@ -472,18 +449,16 @@ struct OverlapSystem::Impl {
                 p.aabb.Combine(box);
             }
         }
-        int layer = layer_of(a->area_kind, p.ui);
-        if (p.tree_id != b2_nullNode && p.layer != layer) leave_tree(p);
-        if (p.tree_id == b2_nullNode) {
-            p.tree_id = phases[layer].CreateProxy(p.aabb, reinterpret_cast<void*>(static_cast<intptr_t>(slot)));
+        if (entering) {
+            p.tree_id =
+                phases[layer].CreateProxy(p.aabb, reinterpret_cast<void*>(static_cast<intptr_t>(slot)));
             p.layer = layer;
-            p.moved = true;
-        } else if (p.moved) {
+        } else {
             // The broad phase stretches fat boxes along the motion; a jump is no motion to predict.
             b2Vec2 step = p.xf.p - old_p;
-            phases[layer].MoveProxy(p.tree_id, p.aabb, step.LengthSquared() < kMaxPredicted ? step : b2Vec2_zero);
+            phases[layer].MoveProxy(p.tree_id, p.aabb,
+                                    step.LengthSquared() < kMaxPredicted ? step : b2Vec2_zero);
         }
-        p.eligible = true;
     }
 
     // Exact answers for the common cases; Box2D's distance test for the rest.
@@ -525,7 +500,8 @@ struct OverlapSystem::Impl {
         void AddPair(void* a, void* b) {
             int sa = static_cast<int>(reinterpret_cast<intptr_t>(a));
             int sb = static_cast<int>(reinterpret_cast<intptr_t>(b));
-            if (impl->proxies[static_cast<size_t>(sa)].owner == impl->proxies[static_cast<size_t>(sb)].owner) return;
+            if (impl->proxies[static_cast<size_t>(sa)].owner == impl->proxies[static_cast<size_t>(sb)].owner)
+                return;
             impl->added.push_back(candidate_key(sa, sb));
         }
     };
@@ -558,8 +534,10 @@ struct OverlapSystem::Impl {
             if (j == added.size() || (i < candidates.size() && candidates[i].key < added[j])) {
                 merged.push_back(candidates[i++]);
             } else {
-                if (i < candidates.size() && candidates[i].key == added[j]) merged.push_back(candidates[i++]);
-                else merged.push_back({added[j]});
+                if (i < candidates.size() && candidates[i].key == added[j])
+                    merged.push_back(candidates[i++]);
+                else
+                    merged.push_back({added[j]});
                 ++j;
             }
         }
@@ -619,7 +597,8 @@ struct OverlapSystem::Impl {
             }
         }
         current.swap(next);
-        std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+        // Each pair has its own order, so (end first, order) sorts without ties.
+        std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
             if (a.begin != b.begin) return !a.begin;  // ends first
             return a.order < b.order;
         });
@@ -683,7 +662,8 @@ struct OverlapSystem::Impl {
                 ++i;
                 continue;
             }
-            if (p.announced) pending_ends.push_back({p.lo == &obj ? p.hi_ref : p.lo_ref, obj.shared_from_this(), p.kind});
+            if (p.announced)
+                pending_ends.push_back({p.lo == &obj ? p.hi_ref : p.lo_ref, obj.shared_from_this(), p.kind});
             current.erase(current.begin() + static_cast<long>(i));
         }
     }
@@ -699,7 +679,7 @@ struct OverlapSystem::Impl {
     b2BroadPhase phases[kLayers];
     std::vector<Candidate> candidates, merged;
     std::vector<uint64_t> added;
-    b2World sim;
+    Vec2 gravity{0, -9.81f};
 
     std::vector<Pair> current, found, next;
     std::vector<Event> events;
@@ -709,23 +689,38 @@ struct OverlapSystem::Impl {
 OverlapSystem::OverlapSystem() : impl_(std::make_unique<Impl>()) {}
 OverlapSystem::~OverlapSystem() = default;
 
-void OverlapSystem::on_overlap(World& world) { impl_->pass(world); }
-void OverlapSystem::on_object_destroyed(GameObject& obj) { impl_->object_destroyed(obj); }
+void OverlapSystem::on_overlap(World& world) {
+    impl_->pass(world);
+}
+void OverlapSystem::on_object_destroyed(GameObject& obj) {
+    impl_->object_destroyed(obj);
+}
 
-void OverlapSystem::set_gravity(Vec2 g) { impl_->sim.SetGravity(b2Vec2(g.x, g.y)); }
+void OverlapSystem::set_gravity(Vec2 g) {
+    impl_->gravity = g;
+}
 Vec2 OverlapSystem::gravity() const {
-    b2Vec2 g = impl_->sim.GetGravity();
-    return {g.x, g.y};
+    return impl_->gravity;
 }
 
 bool OverlapSystem::overlapping(const GameObject& a, const GameObject& b, AreaKind kind) const {
     return impl_->find_current(&a, &b, kind) != nullptr;
 }
-size_t OverlapSystem::pair_count() const { return impl_->current.size(); }
+size_t OverlapSystem::pair_count() const {
+    return impl_->current.size();
+}
 
-void OverlapSystem::area_attached(Area& a) { impl_->add_area(a); }
-void OverlapSystem::area_detached(Area& a) { impl_->remove_area(a); }
-void OverlapSystem::body_attached(Body& b) { impl_->add_body(b); }
-void OverlapSystem::body_detached(Body& b) { impl_->remove_body(b); }
+void OverlapSystem::area_attached(Area& a) {
+    impl_->add_area(a);
+}
+void OverlapSystem::area_detached(Area& a) {
+    impl_->remove_area(a);
+}
+void OverlapSystem::body_attached(Body& b) {
+    impl_->add_body(b);
+}
+void OverlapSystem::body_detached(Body& b) {
+    impl_->remove_body(b);
+}
 
 }  // namespace gb

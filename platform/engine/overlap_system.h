@@ -1,5 +1,5 @@
 #pragma once
-// Overlap begin/end events and the motion of dynamic bodies.
+// Overlap begin/end events, and the fall of dynamic bodies.
 //
 // Once per frame (System::on_overlap) the system steps the dynamic bodies,
 // then pairs the areas of active objects: same kind ("2D"/"3D"), same space

@@ -18,10 +18,10 @@ namespace {
 
 // Drawing rank of a hit; the larger one is in front.
 struct Rank {
-    int tier = -1;         // 0 world, 1 UI
-    int order = 0;         // sprite order or canvas order
-    float nearness = 0;    // world: -z, as the camera looks down +z
-    int index = 0;         // depth-first place in the tree: later draws over earlier
+    int tier = -1;       // 0 world, 1 UI
+    int order = 0;       // sprite order or canvas order
+    float nearness = 0;  // world: -z, as the camera looks down +z
+    int index = 0;       // depth-first place in the tree: later draws over earlier
     auto key() const { return std::tie(tier, order, nearness, index); }
     bool operator>(const Rank& o) const { return key() > o.key(); }
 };
@@ -50,12 +50,18 @@ private:
             Component* p = c.get();
             if (p->destroyed()) continue;
             const std::type_info& t = typeid(*p);
-            if (t == typeid(Area)) has_area = true;
-            else if (t == typeid(Canvas)) canvas = static_cast<const Canvas*>(p);
-            else if (t == typeid(Sprite)) sprite = static_cast<const Sprite*>(p);
-            else if (t == typeid(UiImage)) image = static_cast<const UiImage*>(p);
-            else if (t == typeid(Text)) text = static_cast<const Text*>(p);
-            else if (t == typeid(Button)) has_button = has_button || p->enabled();
+            if (t == typeid(Area))
+                has_area = true;
+            else if (t == typeid(Canvas))
+                canvas = static_cast<const Canvas*>(p);
+            else if (t == typeid(Sprite))
+                sprite = static_cast<const Sprite*>(p);
+            else if (t == typeid(UiImage))
+                image = static_cast<const UiImage*>(p);
+            else if (t == typeid(Text))
+                text = static_cast<const Text*>(p);
+            else if (t == typeid(Button))
+                has_button = has_button || p->enabled();
         }
         bool ui = canvas != nullptr;
         if (!ui || canvas->enabled()) {
@@ -75,8 +81,8 @@ private:
         for (size_t i = 0; i < o.children().size(); ++i) visit(*o.children()[i], canvas);
     }
 
-    static bool hits(const GameObject& o, Vec2 at, bool ui, bool has_area, bool has_button, const UiImage* image,
-                     const Text* text) {
+    static bool hits(const GameObject& o, Vec2 at, bool ui, bool has_area, bool has_button,
+                     const UiImage* image, const Text* text) {
         if (has_area) {
             Placement pl = placement_of(o);
             for (auto& c : o.components()) {

@@ -14,7 +14,9 @@ World::World(const ScriptRegistry& registry) : registry_(registry), scenes_(*thi
 World::~World() {
     // Systems may already be gone; scripts still get their last calls.
     systems_.clear();
-    for (auto& r : roots_) destroy_subtree(*r);
+    // A copy: a last callback may still create objects.
+    auto roots = roots_;
+    for (auto& r : roots) destroy_subtree(*r);
     roots_.clear();
     scripts_.clear();
 }
@@ -437,6 +439,12 @@ void World::destroy_now(GameObject& obj) {
 }
 
 bool World::destroy_by_name(std::string_view name) {
+    if (name.find('/') != std::string_view::npos) {  // a path names active objects, as find does
+        GameObject* at = find(name);
+        if (!at || at->pending_destroy_) return false;
+        destroy(*at);
+        return true;
+    }
     // Active objects first, then inactive ones; one already on its way out is skipped.
     GameObject* found = nullptr;
     visit_active([&](GameObject& o) {

@@ -28,6 +28,7 @@ Game::Game(Options options) : options_(std::move(options)) {
     world_->scenes().trace = options_.trace;
     backend_.attach(*world_);
     systems_.attach(*world_);
+    world_->add_system(ads_);
 }
 
 Game::~Game() {

@@ -19,6 +19,7 @@
 #include "platform/engine/world.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/play_script.h"
+#include "platform/services/ads.h"
 
 namespace gb {
 
@@ -44,6 +45,7 @@ public:
     Store& store() { return *store_; }
     RecordingHost& host() { return backend_.host(); }
     RecordingMixer& mixer() { return backend_.mixer(); }
+    RecordingAdService& ads() { return ads_; }
     ScriptRegistry& registry() { return registry_; }
     JsonSceneSource& scenes() { return *source_; }
 
@@ -92,6 +94,7 @@ private:
     std::unique_ptr<Store> store_;
     HeadlessBackend backend_;
     EngineSystems systems_;  // outlives the world, which calls them until it is gone
+    RecordingAdService ads_;
     std::unique_ptr<World> world_;
 };
 

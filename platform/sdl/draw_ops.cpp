@@ -68,6 +68,26 @@ void Painter::quad(SDL_Texture* tex, const Xform& x, Vec2 centre, Vec2 size, Col
         polygon(nullptr, moved, size, kSquare, tint);
         return;
     }
+    if (std::fmod(x.degrees, 360.0f) != 0) {
+        // Turned: two textured triangles. The software renderer maps them
+        // directly, where a turned copy would go through a rotated temporary surface.
+        quad_fan_[0] = {centre.x - size.x / 2, centre.y - size.y / 2};
+        quad_fan_[1] = {centre.x + size.x / 2, centre.y - size.y / 2};
+        quad_fan_[2] = {centre.x + size.x / 2, centre.y + size.y / 2};
+        quad_fan_[3] = {centre.x - size.x / 2, centre.y + size.y / 2};
+        static const float kUv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        verts_.clear();
+        for (int i = 0; i < 4; ++i) {
+            SDL_Vertex v;
+            v.position = x.at(quad_fan_[i].x, quad_fan_[i].y);
+            v.color = col;
+            v.tex_coord = {kUv[i][0], kUv[i][1]};
+            verts_.push_back(v);
+        }
+        idx_.assign({0, 1, 2, 0, 2, 3});
+        triangles(tex, verts_, idx_);
+        return;
+    }
     SDL_FPoint c = out(x.at(centre.x, centre.y));
     w *= view_;
     h *= view_;

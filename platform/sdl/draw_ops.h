@@ -70,6 +70,7 @@ private:
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;
     std::vector<SDL_Vertex> scaled_;
+    SDL_FPoint quad_fan_[4]{};
 };
 
 }  // namespace gb

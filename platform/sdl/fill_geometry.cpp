@@ -49,7 +49,9 @@ void sector(FillPoint c, float start, float sweep, bool clockwise, std::vector<F
         float offset = wrap360((std::atan2(dv, du) * 180 / kPi - start) * dir);
         if (offset > 1e-3f && offset < sweep - 1e-3f) corners[n++] = {offset, p};
     }
-    std::sort(corners, corners + n, [](const Corner& a, const Corner& b) { return a.offset < b.offset; });
+    // At most four: an insertion sort (std::sort here trips a false array-bounds warning at -O3).
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && corners[j].offset < corners[j - 1].offset; --j) std::swap(corners[j], corners[j - 1]);
     for (int i = 0; i < n; ++i) out.push_back(corners[i].p);
     out.push_back(ray_exit(c, start + dir * sweep));
 }

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "platform/sdl/asset_index.h"
+#include "platform/sdl/svg_size.h"
 
 namespace gb {
 
@@ -73,6 +74,13 @@ void PictureCache::load_info(Picture& p) {
     if (p.svg) {
         std::ifstream in(p.path, std::ios::binary);
         p.svg_text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (p.svg_text.empty()) {
+            std::fprintf(stderr, "picture \"%s\": %s is empty; drawing a placeholder\n", p.name.c_str(),
+                         p.path.string().c_str());
+            return;
+        }
+        // Its declared size is enough; it is rasterised at the size it is drawn.
+        if (svg_declared_size(p.svg_text, p.native_w, p.native_h)) return;
         if (SDL_RWops* rw = SDL_RWFromConstMem(p.svg_text.data(), static_cast<int>(p.svg_text.size()))) {
             s = IMG_LoadSVG_RW(rw);
             SDL_RWclose(rw);

@@ -94,8 +94,8 @@ struct SceneData {
     JsonSceneSource source;
 
     explicit SceneData(const std::filesystem::path& dir = fixture_scenes())
-        : source(dir, (register_kitchen_scripts(registry), registry), (register_button_codec(codecs),
-                                                                        register_visual_codecs(codecs), codecs)) {}
+        : source(dir, (register_kitchen_scripts(registry), registry),
+                 (register_button_codec(codecs), register_visual_codecs(codecs), codecs)) {}
 
     // Builds a scene in a scratch world that never runs, as --check-scenes does.
     SceneCheck check(const std::string& name) {

@@ -56,7 +56,8 @@ struct HostileCase {
 const HostileCase kHostile[] = {
     {"deep_children",
      [] {
-         return R"({"objects": [)" + repeat(R"({"name": "a", "children": [)", 10000) + repeat("]}", 10000) + "]}";
+         return R"({"objects": [)" + repeat(R"({"name": "a", "children": [)", 10000) + repeat("]}", 10000) +
+                "]}";
      },
      "line 1, column 851: nested deeper than 64 levels"},
     {"deep_arrays",
@@ -71,8 +72,7 @@ const HostileCase kHostile[] = {
      "line 1, column 80: a string longer than 65536 bytes"},
     {"long_key", [] { return R"({"objects": [{"name": "a", ")" + std::string(1 << 20, 'k') + R"(": 1}]})"; },
      "line 1, column 28: a string longer than 65536 bytes"},
-    {"long_escaped_string",
-     [] { return kPantry + R"("label": ")" + repeat("\\\"", 40000) + R"("}}]}]})"; },
+    {"long_escaped_string", [] { return kPantry + R"("label": ")" + repeat("\\\"", 40000) + R"("}}]}]})"; },
      "line 1, column 80: a string longer than 65536 bytes"},
     {"huge_number", [] { return R"({"objects": [{"name": "a", "rotation": 1e400}]})"; },
      "number overflow parsing '1e400'"},
@@ -83,9 +83,11 @@ const HostileCase kHostile[] = {
     {"int_out_of_range", [] { return kPantry + R"("count": 4294967296}}]}]})"; },
      R"(object "a" > Pantry.count: integer out of range)"},
     {"empty_file", [] { return std::string(); },
-     "line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+     "line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a "
+     "literal"},
     {"bad_utf8", [] { return std::string("{\"objects\": [{\"name\": \"caf\xc3\"}]}"); },
-     "line 1, column 28: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: "
+     "line 1, column 28: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last "
+     "read: "
      "'\"caf\xc3\"'"},
     {"binary", [] { return std::string("{\"objects\": [\0\1\2]}", 18); },
      "line 1, column 14: syntax error while parsing value - unexpected end of input; expected '[', '{', or a "
@@ -112,14 +114,15 @@ TEST(HostileFiles, TooLargeAFile) {
     SceneData data(scratch.dir());
     SceneCheck check = data.check("huge");
     ASSERT_EQ(check.errors.size(), 1u);
-    EXPECT_EQ(check.errors[0], "scenes/huge.json: file is 17825818 bytes; scene files may be at most 16777216");
+    EXPECT_EQ(check.errors[0],
+              "scenes/huge.json: file is 17825818 bytes; scene files may be at most 16777216");
 }
 
 TEST(HostileFiles, DeepButWithinTheLimitLoads) {
     ScratchScenes scratch;
     constexpr int kDepth = 30;  // 2 levels per object, plus the scene's own
-    scratch.write("deep", R"({"objects": [)" + repeat(R"({"name": "a", "children": [)", kDepth) + repeat("]}", kDepth) +
-                              "]}");
+    scratch.write("deep", R"({"objects": [)" + repeat(R"({"name": "a", "children": [)", kDepth) +
+                              repeat("]}", kDepth) + "]}");
     SceneData data(scratch.dir());
     World world(data.registry);
     world.scenes().set_source(&data.source);

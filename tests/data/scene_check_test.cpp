@@ -56,7 +56,8 @@ const BrokenScene kBroken[] = {
     {"bad_unknown_member",
      {R"~(object "counter" > sprit: unknown member (components: button, canvas, image, sprite, text))~",
       R"~(object "counter" > sprite.colour: unknown member)~"}},
-    {"bad_truncated", {"line 5, column 24: syntax error while parsing array - unexpected end of input; expected ']'"}},
+    {"bad_truncated",
+     {"line 5, column 24: syntax error while parsing array - unexpected end of input; expected ']'"}},
     {"bad_syntax", {"line 4, column 5: syntax error while parsing array - unexpected '{'; expected ']'"}},
     {"bad_top_level", {"expected an object, found array"}},
     {"bad_no_objects", {R"~(objects: missing; a scene needs an "objects" array)~"}},
@@ -128,7 +129,8 @@ TEST(BrokenScenes, EveryBrokenFixtureIsInTheTable) {
     std::vector<std::string> untested;
     for (auto& name : data.source.all_scene_files()) {
         if (!name.starts_with("bad_")) continue;
-        bool listed = std::any_of(std::begin(kBroken), std::end(kBroken), [&](auto& c) { return name == c.scene; });
+        bool listed =
+            std::any_of(std::begin(kBroken), std::end(kBroken), [&](auto& c) { return name == c.scene; });
         if (!listed) untested.push_back(name);
     }
     EXPECT_TRUE(untested.empty()) << untested.front();
@@ -141,14 +143,15 @@ TEST(BrokenScenes, BuildJoinsTheFirstFiveMessages) {
     std::string error;
     EXPECT_FALSE(data.source.build(world, "bad_wrong_type", content, error));
     EXPECT_TRUE(content.roots.empty());
-    EXPECT_EQ(error,
-              "scenes/bad_wrong_type.json: object \"counter\" > Pantry.count: expected int, found \"three\"\n"
-              "  scenes/bad_wrong_type.json: object \"counter\" > Pantry.counts[1]: expected int, found 2.5\n"
-              "  scenes/bad_wrong_type.json: object \"counter\" > Pantry.label: expected string, found 5\n"
-              "  scenes/bad_wrong_type.json: object \"counter\" > Pantry.labels: expected a list of string values, "
-              "found \"sugar\"\n"
-              "  scenes/bad_wrong_type.json: object \"counter\" > Pantry.open: expected bool, found 1\n"
-              "  (6 more)");
+    EXPECT_EQ(
+        error,
+        "scenes/bad_wrong_type.json: object \"counter\" > Pantry.count: expected int, found \"three\"\n"
+        "  scenes/bad_wrong_type.json: object \"counter\" > Pantry.counts[1]: expected int, found 2.5\n"
+        "  scenes/bad_wrong_type.json: object \"counter\" > Pantry.label: expected string, found 5\n"
+        "  scenes/bad_wrong_type.json: object \"counter\" > Pantry.labels: expected a list of string values, "
+        "found \"sugar\"\n"
+        "  scenes/bad_wrong_type.json: object \"counter\" > Pantry.open: expected bool, found 1\n"
+        "  (6 more)");
 }
 
 struct NameCase {
@@ -165,7 +168,8 @@ TEST_P(SceneNames, ArePlainFileStems) {
     if (!GetParam().valid) {
         EXPECT_FALSE(data.source.has_scene(GetParam().name));
         SceneCheck c = data.check(GetParam().name);
-        EXPECT_EQ(c.errors, std::vector<std::string>{"unknown scene \"" + std::string(GetParam().name) + "\""});
+        EXPECT_EQ(c.errors,
+                  std::vector<std::string>{"unknown scene \"" + std::string(GetParam().name) + "\""});
     }
 }
 

@@ -133,9 +133,9 @@ TEST(KitchenScene, TemplatesLocalAndShared) {
     EXPECT_EQ(jar->tag(), "Jar");
     Pantry* in_jar = jar->get<Pantry>();
     EXPECT_EQ(in_jar->label, "jam");
-    EXPECT_EQ(in_jar->treat.get(), jar);               // a shared template naming itself
-    EXPECT_EQ(in_jar->shelf.get(), jar->child(0));     // "jar/glass"
-    GameObject* lid = in_jar->jar.get();               // "@lid", which names "@jar" back
+    EXPECT_EQ(in_jar->treat.get(), jar);            // a shared template naming itself
+    EXPECT_EQ(in_jar->shelf.get(), jar->child(0));  // "jar/glass"
+    GameObject* lid = in_jar->jar.get();            // "@lid", which names "@jar" back
     ASSERT_NE(lid, nullptr);
     EXPECT_EQ(lid->name(), "lid");
     EXPECT_EQ(lid->get<Pantry>()->jar.get(), jar);
@@ -149,14 +149,16 @@ TEST(KitchenScene, SharedTemplatesAreLoadedOnce) {
     GameObject* first = k.at("kitchen/counter").get<Pantry>()->jar.get();
     GameObject* second = again.roots[0]->find_child("counter")->get<Pantry>()->jar.get();
     EXPECT_EQ(first, second);
-    EXPECT_NE(again.templates[0].get(), k.content.templates[0].get());  // scene-local ones are the scene's own
+    EXPECT_NE(again.templates[0].get(),
+              k.content.templates[0].get());  // scene-local ones are the scene's own
 }
 
 TEST(KitchenScene, AssetsAreNotedWithKindAndPlace) {
     Kitchen k;
     auto has = [&](const std::string& name, AssetKind kind, const std::string& where) {
-        return std::any_of(k.check.assets.begin(), k.check.assets.end(),
-                           [&](const AssetUse& a) { return a.name == name && a.kind == kind && a.where == where; });
+        return std::any_of(k.check.assets.begin(), k.check.assets.end(), [&](const AssetUse& a) {
+            return a.name == name && a.kind == kind && a.where == where;
+        });
     };
     const std::string counter = "scenes/kitchen.json: object \"kitchen/counter\" > ";
     EXPECT_TRUE(has("flour_bag", AssetKind::Picture, counter + "Pantry.picture"));
@@ -164,7 +166,8 @@ TEST(KitchenScene, AssetsAreNotedWithKindAndPlace) {
     EXPECT_TRUE(has("milk", AssetKind::Picture, counter + "Pantry.pictures[1]"));
     EXPECT_TRUE(has("ding", AssetKind::Sound, counter + "Pantry.jingle"));
     EXPECT_TRUE(has("pop", AssetKind::Sound, counter + "Pantry.jingles[0]"));
-    EXPECT_TRUE(has("button_start", AssetKind::Picture, "scenes/kitchen.json: object \"ui/start\" > image.picture"));
+    EXPECT_TRUE(
+        has("button_start", AssetKind::Picture, "scenes/kitchen.json: object \"ui/start\" > image.picture"));
     EXPECT_TRUE(has("cookie", AssetKind::Picture, "scenes/kitchen.json: object \"cookie\" > sprite.picture"));
     EXPECT_EQ(k.check.assets.size(), 7u);
 }

@@ -21,10 +21,10 @@ public:
     }
     int value = 0;
     std::vector<int> stack;
-    Ref<GameObject> sparkle;            // inside the template
-    Ref<GameObject> purse;              // outside it
+    Ref<GameObject> sparkle;  // inside the template
+    Ref<GameObject> purse;    // outside it
     std::vector<Ref<GameObject>> glints;
-    Ref<Coin> twin;                     // a script inside the template
+    Ref<Coin> twin;  // a script inside the template
     int collected = 0;
     void Collect() { ++collected; }
     void on_created() override { note(game_object().name() + ":created"); }

@@ -48,20 +48,31 @@ TEST_P(Invoke, CallsOnTheRightFrames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Delays, Invoke,
-    ::testing::Values(InvokeCase{"ZeroIsNextFrame", [](Probe& p) { p.invoke("Ping", 0); }, {1}},
-                      InvokeCase{"HalfSecond", [](Probe& p) { p.invoke("Ping", 0.5); }, {30}},
-                      InvokeCase{"OneSecond", [](Probe& p) { p.invoke("Ping", 1.0); }, {60}},
-                      InvokeCase{"TwoAtOnce", [](Probe& p) { p.invoke("Ping", 0.1), p.invoke("Ping", 0.1); }, {6, 6}},
-                      InvokeCase{"Repeating", [](Probe& p) { p.invoke_repeating("Ping", 0.5, 0.25); },
-                                 {30, 45, 60, 75, 90}},
-                      InvokeCase{"RepeatingEveryFrame", [](Probe& p) { p.invoke_repeating("Ping", 1.6, 0); },
-                                 {96, 97, 98, 99, 100}},
-                      InvokeCase{"CancelledByName",
-                                 [](Probe& p) { p.invoke("Ping", 0.5), p.invoke("Add", 0.2), p.cancel_invoke("Ping"); },
-                                 {}},
-                      InvokeCase{"CancelledAll",
-                                 [](Probe& p) { p.invoke_repeating("Ping", 0, 0.1), p.cancel_invoke(); }, {}}),
+    ::testing::Values(
+        InvokeCase{"ZeroIsNextFrame", [](Probe& p) { p.invoke("Ping", 0); }, {1}},
+        InvokeCase{"HalfSecond", [](Probe& p) { p.invoke("Ping", 0.5); }, {30}},
+        InvokeCase{"OneSecond", [](Probe& p) { p.invoke("Ping", 1.0); }, {60}},
+        InvokeCase{"TwoAtOnce", [](Probe& p) { p.invoke("Ping", 0.1), p.invoke("Ping", 0.1); }, {6, 6}},
+        InvokeCase{
+            "Repeating", [](Probe& p) { p.invoke_repeating("Ping", 0.5, 0.25); }, {30, 45, 60, 75, 90}},
+        InvokeCase{"RepeatingEveryFrame",
+                   [](Probe& p) { p.invoke_repeating("Ping", 1.6, 0); },
+                   {96, 97, 98, 99, 100}},
+        InvokeCase{"CancelledByName",
+                   [](Probe& p) { p.invoke("Ping", 0.5), p.invoke("Add", 0.2), p.cancel_invoke("Ping"); },
+                   {}},
+        InvokeCase{
+            "CancelledAll", [](Probe& p) { p.invoke_repeating("Ping", 0, 0.1), p.cancel_invoke(); }, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Invoke, RepeatingKeepsToItsScheduleForAnHour) {
+    Kitchen k;
+    k.p.invoke_repeating("Ping", 0.1, 0.1);  // 0.1 s is not exact in binary; 6 frames every time
+    k.run(216000);
+    ASSERT_EQ(k.p.ping_frames.size(), 36000u);
+    std::vector<uint64_t> offsets = k.ping_offsets();
+    for (size_t i = 0; i < offsets.size(); ++i) ASSERT_EQ(offsets[i], 6 * (i + 1)) << "call " << i;
+}
 
 TEST(Invoke, IsInvokingUntilItRunsOrIsCancelled) {
     Kitchen k;
@@ -143,7 +154,8 @@ TEST(Message, UnknownMethodIsReported) {
     auto& child = k.stage.world.create("child", &k.o);
     EXPECT_EQ(k.stage.world.send_message(child, "Ping"), 0);
     EXPECT_EQ(k.stage.world.script_errors(), 1);
-    EXPECT_EQ(k.stage.world.last_script_error(), "send_message: no script on \"o/child\" has a method \"Ping\"");
+    EXPECT_EQ(k.stage.world.last_script_error(),
+              "send_message: no script on \"o/child\" has a method \"Ping\"");
     EXPECT_EQ(k.p.pings, 0);
 }
 

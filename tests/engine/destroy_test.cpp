@@ -90,6 +90,25 @@ TEST(Destroy, HandlesReadEmptyAndRefuseCalls) {
     EXPECT_THROW((void)script->pings, EmptyHandleError);
 }
 
+TEST(Destroy, WorldGoingAwayGivesLastCallsEvenIfTheyCreateObjects) {
+    ScriptRegistry registry;
+    register_test_scripts(registry);
+    Journal log;
+    journal = &log;
+    {
+        World world(registry);
+        for (const char* name : {"a", "b", "c", "d"}) {
+            auto p = std::make_shared<Probe>();
+            p->when_destroyed = [&world](Probe& self) { world.create(self.who() + "_crumbs"); };
+            world.create(name).add_component(p);
+        }
+        log.take();
+    }
+    journal = nullptr;
+    EXPECT_EQ(log.take(),
+              "a:hidden a:destroyed b:hidden b:destroyed c:hidden c:destroyed d:hidden d:destroyed");
+}
+
 // ---------------------------------------------------------------- from its own code
 
 class Vanisher : public Script {
@@ -162,11 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
     Script, DestroyFromOwnCode,
     ::testing::Values(
         OwnCase{"CreatedNow", Vanisher::From::Created, true, "destroyed vanish-returned | | | | | | | | | |"},
-        OwnCase{"CreatedDeferred", Vanisher::From::Created, false, "vanish-returned | frame destroyed | | | | | | | | |"},
+        OwnCase{"CreatedDeferred", Vanisher::From::Created, false,
+                "vanish-returned | frame destroyed | | | | | | | | |"},
         OwnCase{"StartNow", Vanisher::From::Start, true, "| destroyed vanish-returned | | | | | | | | |"},
-        OwnCase{"StartDeferred", Vanisher::From::Start, false, "| vanish-returned frame destroyed | | | | | | | | |"},
-        OwnCase{"FrameNow", Vanisher::From::Frame, true, "| frame destroyed vanish-returned | | | | | | | | |"},
-        OwnCase{"FrameDeferred", Vanisher::From::Frame, false, "| frame vanish-returned destroyed | | | | | | | | |"},
+        OwnCase{"StartDeferred", Vanisher::From::Start, false,
+                "| vanish-returned frame destroyed | | | | | | | | |"},
+        OwnCase{"FrameNow", Vanisher::From::Frame, true,
+                "| frame destroyed vanish-returned | | | | | | | | |"},
+        OwnCase{"FrameDeferred", Vanisher::From::Frame, false,
+                "| frame vanish-returned destroyed | | | | | | | | |"},
         OwnCase{"SequenceNow", Vanisher::From::Sequence, true,
                 "| frame | frame destroyed vanish-returned | | | | | | | |"},
         OwnCase{"SequenceDeferred", Vanisher::From::Sequence, false,

@@ -30,11 +30,19 @@ struct LifecycleCase {
     friend void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
 };
 
-void add(Scene& s) { s.probe = &s.stage.probe(s.o); }
-void add_disabled(Scene& s) { s.probe = &s.stage.probe(s.o, false); }
+void add(Scene& s) {
+    s.probe = &s.stage.probe(s.o);
+}
+void add_disabled(Scene& s) {
+    s.probe = &s.stage.probe(s.o, false);
+}
 void nothing(Scene&) {}
-void hide(Scene& s) { s.o.set_active(false); }
-void show(Scene& s) { s.o.set_active(true); }
+void hide(Scene& s) {
+    s.o.set_active(false);
+}
+void show(Scene& s) {
+    s.o.set_active(true);
+}
 
 const LifecycleCase kCases[] = {
     {"ActiveObject",
@@ -67,8 +75,7 @@ const LifecycleCase kCases[] = {
      {{add_disabled, "o:created |"},
       {[](Scene& s) { s.probe->set_enabled(true); }, "o:shown | o:start o:frame"}}},
     {"NeverShownGetsNoCalls",
-     {{[](Scene& s) { hide(s), add(s); }, "|"},
-      {[](Scene& s) { s.stage.world.destroy_now(s.o); }, "|"}}},
+     {{[](Scene& s) { hide(s), add(s); }, "|"}, {[](Scene& s) { s.stage.world.destroy_now(s.o); }, "|"}}},
     {"HiddenAndShownBeforeFirstFrame",
      {{[](Scene& s) { add(s), hide(s), show(s); }, "o:created o:shown o:hidden o:shown | o:start o:frame"}}},
     {"HiddenBeforeItsStart",

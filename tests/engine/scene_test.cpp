@@ -184,17 +184,27 @@ TEST(SceneLoad, DestroyByName) {
     auto& hidden = g.w.create("pan");
     hidden.set_active(false);
     auto& shown = g.w.create("pan");
-    g.stage.probe(hidden);
+    g.w.create("lid", &hidden);
     g.stage.probe(shown);
-    EXPECT_TRUE(g.w.destroy_by_name("menu_kid"));   // nested
-    EXPECT_FALSE(g.w.destroy_by_name("teapot"));    // absent
-    EXPECT_TRUE(g.w.destroy_by_name("pan"));        // the active one first
-    EXPECT_TRUE(g.w.destroy_by_name("pan"));        // then the hidden one
-    EXPECT_FALSE(g.w.destroy_by_name("pan"));       // both on their way out
-    EXPECT_NE(g.w.find("menu_kid"), nullptr);       // deferred
+    g.stage.log.take();
+    EXPECT_TRUE(g.w.destroy_by_name("menu_root/menu_kid"));   // by path
+    EXPECT_FALSE(g.w.destroy_by_name("menu_root/menu_kid"));  // already on its way out
+    EXPECT_FALSE(g.w.destroy_by_name("menu_kid"));
+    EXPECT_FALSE(g.w.destroy_by_name("teapot"));  // absent
+    EXPECT_TRUE(g.w.destroy_by_name("lid"));      // nested under a hidden object
+    EXPECT_TRUE(g.w.destroy_by_name("pan"));      // the active one first
+    EXPECT_EQ(g.stage.log.take(), "");            // deferred
+    EXPECT_NE(g.w.find("menu_kid"), nullptr);
     g.stage.frame();
+    EXPECT_EQ(g.stage.log.take(),
+              "| pan:start menu_root:frame menu_kid:frame pan:frame menu_kid:hidden menu_kid:destroyed "
+              "pan:hidden pan:destroyed");
     EXPECT_EQ(g.w.find("menu_kid"), nullptr);
-    EXPECT_EQ(g.w.roots().size(), 1u);
+    EXPECT_EQ(hidden.child_count(), 0u);
+    EXPECT_TRUE(g.w.destroy_by_name("pan"));  // now the hidden one
+    EXPECT_FALSE(g.w.destroy_by_name("pan"));
+    g.stage.frame();
+    ASSERT_EQ(g.w.roots().size(), 1u);
     EXPECT_EQ(g.w.roots()[0]->name(), "menu_root");
 }
 
@@ -214,9 +224,10 @@ TEST(BackgroundLoad, HeldAtNinetyPercentUntilAllowed) {
     EXPECT_EQ(g.scenes.current(), "menu");
     EXPECT_EQ(g.source.builds, 2);  // built once, held
     std::string held = g.stage.log.take();
-    EXPECT_EQ(held,
-              "| menu_root:frame menu_kid:frame | menu_root:frame menu_kid:frame | menu_root:frame menu_kid:frame "
-              "| menu_root:frame menu_kid:frame | menu_root:frame menu_kid:frame | menu_root:frame menu_kid:frame");
+    EXPECT_EQ(
+        held,
+        "| menu_root:frame menu_kid:frame | menu_root:frame menu_kid:frame | menu_root:frame menu_kid:frame "
+        "| menu_root:frame menu_kid:frame | menu_root:frame menu_kid:frame | menu_root:frame menu_kid:frame");
 
     op->allow_activation = true;
     g.stage.frame();

@@ -15,7 +15,9 @@ namespace {
 struct ActivityCase {
     bool root, mid, leaf;  // own flags
     bool mid_active, leaf_active;
-    friend void PrintTo(const ActivityCase& c, std::ostream* os) { *os << "flags " << c.root << c.mid << c.leaf; }
+    friend void PrintTo(const ActivityCase& c, std::ostream* os) {
+        *os << "flags " << c.root << c.mid << c.leaf;
+    }
 };
 
 class EffectiveActivity : public ::testing::TestWithParam<ActivityCase> {};
@@ -102,11 +104,11 @@ TEST_P(FindByName, SeesActiveObjectsOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchen, FindByName,
-                         ::testing::Values(FindCase{"kitchen", "kitchen"},       //
-                                           FindCase{"bowl", "kitchen/bowl"},     // depth first, first root first
-                                           FindCase{"spoon", "kitchen/spoon"},   // the hidden spoon is skipped
-                                           FindCase{"jar", nullptr},             // under a hidden shelf
-                                           FindCase{"shelf", nullptr},           //
+                         ::testing::Values(FindCase{"kitchen", "kitchen"},    //
+                                           FindCase{"bowl", "kitchen/bowl"},  // depth first, first root first
+                                           FindCase{"spoon", "kitchen/spoon"},  // the hidden spoon is skipped
+                                           FindCase{"jar", nullptr},            // under a hidden shelf
+                                           FindCase{"shelf", nullptr},          //
                                            FindCase{"kitchen/bowl", "kitchen/bowl"},
                                            FindCase{"/kitchen/bowl", "kitchen/bowl"},
                                            FindCase{"kitchen/bowl/spoon", nullptr},
@@ -114,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Kitchen, FindByName,
                                            FindCase{"pantry/bowl", "pantry/bowl"},  // the active one of two
                                            FindCase{"pantry/bowl/lid", "pantry/bowl/lid"},
                                            FindCase{"bowl/lid", nullptr},  // a path starts at a root
-                                           FindCase{"lid", "pantry/bowl/lid"},
-                                           FindCase{"cellar", nullptr}));
+                                           FindCase{"lid", "pantry/bowl/lid"}, FindCase{"cellar", nullptr}));
 
 TEST(Find, PathSkipsTheHiddenTwin) {
     Kitchen k;

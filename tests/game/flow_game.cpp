@@ -24,8 +24,11 @@ ScratchScenes::ScratchScenes(std::initializer_list<const char*> real_scenes,
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     const fs::path fixture_dir = kSource / "tests/game/fixtures/scenes";
-    for (const char* name : real_scenes) fs::copy_file(kSource / "scenes" / (std::string(name) + ".json"), dir_ / (std::string(name) + ".json"));
-    for (const char* name : fixtures) fs::copy_file(fixture_dir / (std::string(name) + ".json"), dir_ / (std::string(name) + ".json"));
+    for (const char* name : real_scenes)
+        fs::copy_file(kSource / "scenes" / (std::string(name) + ".json"),
+                      dir_ / (std::string(name) + ".json"));
+    for (const char* name : fixtures)
+        fs::copy_file(fixture_dir / (std::string(name) + ".json"), dir_ / (std::string(name) + ".json"));
     fs::copy_file(fixture_dir / "scene_list.txt", dir_ / "scene_list.txt");
     fs::copy(kSource / "scenes/templates", dir_ / "templates", fs::copy_options::recursive);
 }
@@ -47,12 +50,6 @@ gb::Game::Options options(const fs::path& scenes_dir) {
 }
 }  // namespace
 
-FlowGame::FlowGame(const fs::path& scenes_dir) : game_(options(scenes_dir)) {
-    gb::World& w = game_.world();
-    // The engine may attach these itself; a second one would route every tap twice.
-    if (!w.system<gb::PointerSystem>()) w.add_system(pointer_);
-    if (!w.system<gb::TweenSystem>()) w.add_system(tweens_);
-    w.add_system(ads);
-}
+FlowGame::FlowGame(const fs::path& scenes_dir) : game_(options(scenes_dir)), ads(game_.ads()) {}
 
 }  // namespace flow_test

@@ -1,14 +1,11 @@
 #pragma once
 // A headless game for the flow tests: the real scenes, or a scratch scenes
 // folder made of some real scenes, the real templates and fixture scenes of
-// this folder; with the engine services the flow uses (tweens, pointer
-// routing) and an ad service that records what was asked.
+// this folder; the driver's ad service records what was asked.
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 
-#include "platform/engine/pointer_system.h"
-#include "platform/engine/tween.h"
 #include "platform/headless/game.h"
 #include "platform/services/ads.h"
 
@@ -19,7 +16,8 @@ inline const std::filesystem::path kSource = GB_SOURCE_DIR;
 // A scenes folder of its own for one test, removed when the test ends.
 class ScratchScenes {
 public:
-    ScratchScenes(std::initializer_list<const char*> real_scenes, std::initializer_list<const char*> fixtures);
+    ScratchScenes(std::initializer_list<const char*> real_scenes,
+                  std::initializer_list<const char*> fixtures);
     ~ScratchScenes();
     ScratchScenes(const ScratchScenes&) = delete;
     ScratchScenes& operator=(const ScratchScenes&) = delete;
@@ -39,13 +37,11 @@ public:
     gb::Game* operator->() { return &game_; }
     const std::string& scene() { return game_.world().scenes().current(); }
 
-    gb::RecordingAdService ads;
-
 private:
-    // Declared before the game: they outlive its world.
-    gb::TweenSystem tweens_;
-    gb::PointerSystem pointer_;
     gb::Game game_;
+
+public:
+    gb::RecordingAdService& ads;
 };
 
 }  // namespace flow_test

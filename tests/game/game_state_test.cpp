@@ -25,12 +25,9 @@ TEST(GameState, ClassWideValuesAreRegisteredWithTheirDefaults) {
         const char* value;
     };
     const Case cases[] = {
-        {"GameManager.levelNo", "0"},
-        {"GameManager.is_active", "false"},
-        {"GameManager._TotalEarnCoin", "0"},
-        {"GameManager.is_old_position", "0 0 0"},
-        {"mainMenuScript.Mode", "0"},
-        {"LoadScene._LevelName", "MainMene"},
+        {"GameManager.levelNo", "0"},        {"GameManager.is_active", "false"},
+        {"GameManager._TotalEarnCoin", "0"}, {"GameManager.is_old_position", "0 0 0"},
+        {"mainMenuScript.Mode", "0"},        {"LoadScene._LevelName", "MainMene"},
     };
     for (const auto& c : cases) {
         const auto* s = r.find_static(c.name);

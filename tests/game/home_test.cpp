@@ -41,7 +41,8 @@ protected:
 
 TEST_F(Home, KeptObjectsSurviveSceneLoadsAtTheirPlace) {
     auto g = reach(0, "kitchen_step");
-    EXPECT_EQ(kept_left(*g), (std::vector<std::string>{"OrderControler", "Menu_selection", "tray_with_order"}));
+    EXPECT_EQ(kept_left(*g),
+              (std::vector<std::string>{"OrderControler", "Menu_selection", "tray_with_order"}));
     gb::GameObject* tray = (*g)->find("tray_with_order");
     EXPECT_EQ(tray->parent(), nullptr);
     EXPECT_EQ(tray->world_position(), (gb::Vec3{2.5f, 0.5f, 0}));

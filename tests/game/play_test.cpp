@@ -25,16 +25,17 @@ TEST_P(PlayOnRealScenes, Passes) {
     flow_test::FlowGame g;
     gb::PlayScript play;
     std::string error;
-    ASSERT_TRUE(gb::PlayScript::load(flow_test::kSource / "tests/play/plays" / GetParam(), play, error)) << error;
+    ASSERT_TRUE(gb::PlayScript::load(flow_test::kSource / "tests/play/plays" / GetParam(), play, error))
+        << error;
     EXPECT_EQ(g->play(play), gb::PlayScript::Status::Passed) << play.failure();
     EXPECT_EQ(g->world().script_errors(), 0) << g->world().last_script_error();
 }
 
-INSTANTIATE_TEST_SUITE_P(Plays, PlayOnRealScenes, ::testing::ValuesIn(play_files()),
-                         [](const auto& info) {
-                             std::string name = fs::path(info.param).stem().string();
-                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Plays, PlayOnRealScenes, ::testing::ValuesIn(play_files()), [](const auto& info) {
+    std::string name = fs::path(info.param).stem().string();
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+});
 
 }  // namespace

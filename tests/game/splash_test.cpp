@@ -13,7 +13,9 @@ namespace {
 using flow_test::FlowGame;
 using flow_test::ScratchScenes;
 
-bool near(float a, float b) { return std::abs(a - b) < 1e-3f; }
+bool near(float a, float b) {
+    return std::abs(a - b) < 1e-3f;
+}
 
 // Until the main menu is built the engine reports it unknown and keeps the splash.
 bool menu_was_requested(FlowGame& g) {
@@ -74,24 +76,30 @@ TEST(Splash, LogoAnimationRunsItsStepsInOrder) {
         std::function<bool()> holds;
     };
     const Check checks[] = {
-        {2.1, "arrows have landed", [&] { return at("Pink-Arrow", -1.55f, 0.01f) && at("Blue-Arrow", 1.549f, -0.016f); }},
-        {2.1, "angular lines are shown", [&] { return image_on("Pink-Angular-Line") && image_on("Blue-Angular-Line"); }},
-        {2.8, "angular lines settled", [&] { return at("Pink-Angular-Line", -1.2f, 0) && at("Blue-Angular-Line", 1.2f, 0); }},
+        {2.1, "arrows have landed",
+         [&] { return at("Pink-Arrow", -1.55f, 0.01f) && at("Blue-Arrow", 1.549f, -0.016f); }},
+        {2.1, "angular lines are shown",
+         [&] { return image_on("Pink-Angular-Line") && image_on("Blue-Angular-Line"); }},
+        {2.8, "angular lines settled",
+         [&] { return at("Pink-Angular-Line", -1.2f, 0) && at("Blue-Angular-Line", 1.2f, 0); }},
         {2.8, "angular lines wipe in",
          [&] {
              auto* fx = obj("Pink-Angular-Line")->get<FillUpFast>();
              return fx && fx->enabled() && obj("Blue-Angular-Line")->get<FillUpFast>()->enabled() &&
                     fill("Pink-Angular-Line") < 1;
          }},
-        {3.3, "angular lines wiped in", [&] { return fill("Pink-Angular-Line") == 1 && fill("Blue-Angular-Line") == 1; }},
+        {3.3, "angular lines wiped in",
+         [&] { return fill("Pink-Angular-Line") == 1 && fill("Blue-Angular-Line") == 1; }},
         {3.5, "straight lines stretch", [&] { return obj("Pink-Straight-Line")->scale().y > 1.2f; }},
         {4.6, "straight lines back", [&] { return near(obj("Blue-Straight-Line")->scale().y, 1); }},
         {4.6, "the face is dropping", [&] { return obj("FacialParent") != nullptr; }},
         {5.1, "the face has landed", [&] { return at("FacialParent", 0, -1); }},
         {5.1, "the eye bobs once", [&] { return obj("Open-Eye")->get_all<DownArrowEffect>().size() == 1; }},
-        {6.5, "the name is grown", [&] { return near(obj("Kids")->scale().y, 1) && near(obj("Zumbo")->scale().y, 1); }},
+        {6.5, "the name is grown",
+         [&] { return near(obj("Kids")->scale().y, 1) && near(obj("Zumbo")->scale().y, 1); }},
         {6.5, "the name pulses", [&] { return obj("NameParent")->scale().x < 0.99f; }},
-        {8.0, "still one bob on the eye", [&] { return obj("Open-Eye")->get_all<DownArrowEffect>().size() == 1; }},
+        {8.0, "still one bob on the eye",
+         [&] { return obj("Open-Eye")->get_all<DownArrowEffect>().size() == 1; }},
     };
     const double start = g->world().time();
     for (const auto& c : checks) {

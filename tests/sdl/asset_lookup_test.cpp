@@ -5,9 +5,17 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <fstream>
+#include <iterator>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/sdl/asset_index.h"
 #include "platform/sdl/missing_assets.h"
 #include "platform/sdl/picture_cache.h"
+#include "platform/sdl/svg_size.h"
 #include "tests/sdl/sdl_test_support.h"
 
 namespace gb {
@@ -134,6 +142,7 @@ protected:
     void TearDown() override {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
+        SDL_Quit();  // frees SDL's per-thread error text, which a failed load leaves behind
     }
     static void size_of(SDL_Texture* t, int& w, int& h) { SDL_QueryTexture(t, nullptr, nullptr, &w, &h); }
 
@@ -214,13 +223,79 @@ TEST_F(PictureCacheTest, UnreadableSvgDrawsThePlaceholder) {
     PictureCache cache(renderer, index);
     ::testing::internal::CaptureStderr();
     SDL_Texture* placeholder = cache.texture(cache.get("no_file", "s"), 10, 10);
+#ifdef __SANITIZE_ADDRESS__
+    // SDL_image 2.6 keeps the parsed image of an SVG without a size (16 bytes, once per file).
+    __lsan_disable();
+#endif
     SDL_Texture* broken = cache.texture(cache.get("broken", "s"), 10, 10);
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_enable();
+#endif
     SDL_Texture* empty = cache.texture(cache.get("missing_piece", "s"), 10, 10);
     ::testing::internal::GetCapturedStderr();
     EXPECT_NE(placeholder, nullptr);
     // nanosvg reads junk as an empty picture; either way the placeholder shows.
     EXPECT_EQ(broken, placeholder);
     EXPECT_EQ(empty, placeholder);
+}
+
+TEST(SvgDeclaredSize, ReadsTheRootElementLikeNanosvg) {
+    struct Case {
+        const char* svg;
+        bool known;
+        int w, h;
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="120">)", true, 200, 120},
+        {R"(<?xml version="1.0"?><svg width='64px' height='32.5px' viewBox="0 0 10 10">)", true, 64, 33},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 150">)", true, 300, 150},
+        {R"(<svg viewBox="-10,-10, 40,20" stroke-width="3">)", true, 40, 20},
+        {R"(<svg width="10cm" height="5cm">)", false, 0, 0},
+        {R"(<svg width="100%" height="100%" viewBox="0 0 5 5">)", false, 0, 0},
+        {R"(<svg width="50">)", false, 0, 0},
+        {R"(<svg stroke-width="2">)", false, 0, 0},
+        {"<svg this is not", false, 0, 0},
+        {"", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        int w = 0, h = 0;
+        EXPECT_EQ(svg_declared_size(c.svg, w, h), c.known) << c.svg;
+        if (c.known) {
+            EXPECT_EQ(w, c.w) << c.svg;
+            EXPECT_EQ(h, c.h) << c.svg;
+        }
+    }
+}
+
+TEST(GameAssets, EverySvgRendersAtTheSizeItDeclares) {
+    AssetIndex index(GB_SOURCE_DIR "/assets");
+    int checked = 0;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(GB_SOURCE_DIR "/assets/pictures")) {
+        if (!AssetIndex::is_svg(entry.path())) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+        SDL_Surface* s = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        ASSERT_NE(s, nullptr) << entry.path() << ": " << IMG_GetError();
+        // Something is drawn: not every pixel is see-through.
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        bool any = false;
+        for (int y = 0; y < rgba->h && !any; ++y)
+            for (int x = 0; x < rgba->w && !any; ++x)
+                any = static_cast<Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] > 0;
+        EXPECT_TRUE(any) << entry.path() << " draws nothing";
+        int w = 0, h = 0;
+        if (svg_declared_size(text, w, h)) {
+            EXPECT_EQ(w, s->w) << entry.path();
+            EXPECT_EQ(h, s->h) << entry.path();
+        }
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(s);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    SDL_Quit();
 }
 
 TEST(PictureScaleSteps, StepsRoundUpByQuarterOctaves) {

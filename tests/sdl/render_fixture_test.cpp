@@ -156,6 +156,9 @@ TEST_F(RenderFixture, MatchesTheReference) {
 }
 
 TEST_F(RenderFixture, MaskBlendModeAndCpuPathAgree) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "LeakSanitizer cannot follow the threads of Mesa's software OpenGL";
+#endif
     // A GPU renderer without a display: SDL's offscreen driver with EGL.
     Image blended = draw_fixture(960, 540, "offscreen", false);
     if (!opened || renderer_name == "software" || !used_blend_mode)

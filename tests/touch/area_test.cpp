@@ -1,7 +1,7 @@
 // Point tests of areas in their object's space, as the pointer uses them.
-#include <gtest/gtest.h>
-
 #include "platform/engine/area.h"
+
+#include <gtest/gtest.h>
 
 namespace gb::test {
 namespace {
@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
         PointCase{"box_turned_narrow_side", Area::box({2, 1}), {{0, 0}, 90, {1, 1}}, {0.9f, 0}, false},
         PointCase{"box_moved_and_scaled", Area::box({1, 1}), {{5, 5}, 0, {3, 1}}, {6.4f, 5}, true},
         PointCase{"offset_scaled", Area::box({1, 1}, {1, 0}), {{0, 0}, 0, {2, 2}}, {2, 0}, true},
-        PointCase{"offset_scaled_misses_unscaled_spot", Area::box({1, 1}, {1, 0}), {{0, 0}, 0, {2, 2}}, {0.4f, 0},
+        PointCase{"offset_scaled_misses_unscaled_spot",
+                  Area::box({1, 1}, {1, 0}),
+                  {{0, 0}, 0, {2, 2}},
+                  {0.4f, 0},
                   false},
         PointCase{"circle_grows_by_larger_scale", Area::circle(1), {{0, 0}, 0, {1, 3}}, {2.9f, 0}, true},
         PointCase{"circle_outside", Area::circle(1), kHome, {0.75f, 0.75f}, false},

@@ -50,14 +50,25 @@ INSTANTIATE_TEST_SUITE_P(
     Overlap, PairRules,
     testing::Values(
         PairCase{"no_body", false, false, AreaKind::TwoD, AreaKind::TwoD, Space::World, Space::World, {}},
-        PairCase{"body_on_first", true, false, AreaKind::TwoD, AreaKind::TwoD, Space::World, Space::World, kBegin2D},
-        PairCase{"body_on_second", false, true, AreaKind::TwoD, AreaKind::TwoD, Space::World, Space::World, kBegin2D},
-        PairCase{"bodies_on_both", true, true, AreaKind::TwoD, AreaKind::TwoD, Space::World, Space::World, kBegin2D},
-        PairCase{"both_3d", true, false, AreaKind::ThreeD, AreaKind::ThreeD, Space::World, Space::World,
+        PairCase{"body_on_first", true, false, AreaKind::TwoD, AreaKind::TwoD, Space::World, Space::World,
+                 kBegin2D},
+        PairCase{"body_on_second", false, true, AreaKind::TwoD, AreaKind::TwoD, Space::World, Space::World,
+                 kBegin2D},
+        PairCase{"bodies_on_both", true, true, AreaKind::TwoD, AreaKind::TwoD, Space::World, Space::World,
+                 kBegin2D},
+        PairCase{"both_3d",
+                 true,
+                 false,
+                 AreaKind::ThreeD,
+                 AreaKind::ThreeD,
+                 Space::World,
+                 Space::World,
                  {"a begin b 3D", "b begin a 3D"}},
         PairCase{"2d_meets_3d", true, true, AreaKind::TwoD, AreaKind::ThreeD, Space::World, Space::World, {}},
-        PairCase{"both_on_canvas", true, false, AreaKind::TwoD, AreaKind::TwoD, Space::Ui, Space::Ui, kBegin2D},
-        PairCase{"canvas_meets_world", true, true, AreaKind::TwoD, AreaKind::TwoD, Space::Ui, Space::World, {}}),
+        PairCase{"both_on_canvas", true, false, AreaKind::TwoD, AreaKind::TwoD, Space::Ui, Space::Ui,
+                 kBegin2D},
+        PairCase{
+            "canvas_meets_world", true, true, AreaKind::TwoD, AreaKind::TwoD, Space::Ui, Space::World, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- changes during an overlap
@@ -113,30 +124,51 @@ TEST_P(OverlapChanges, EndAtTheNextPassAndBeginAgainOnUndo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Overlap, OverlapChanges,
-    testing::Values(
-        ChangeCase{"body_removed", [](Table& s) { s.cake.remove_component(*s.body); }, 1, kEndBoth,
-                   [](Table& s) { s.cake.add<Body>(); }},
-        ChangeCase{"body_destroyed_at_frame_end", [](Table& s) { s.t.world.destroy(*s.body); }, 2, kEndBoth,
-                   [](Table& s) { s.plate.add<Body>().type = BodyType::Kinematic; }},
-        ChangeCase{"body_disabled", [](Table& s) { s.body->set_enabled(false); }, 1, kEndBoth,
-                   [](Table& s) { s.body->set_enabled(true); }},
-        ChangeCase{"plate_area_disabled", [](Table& s) { s.plate_area->set_enabled(false); }, 1, kEndBoth,
-                   [](Table& s) { s.plate_area->set_enabled(true); }},
-        ChangeCase{"cake_area_removed", [](Table& s) { s.cake.remove_component(*s.cake_area); }, 1, kEndBoth,
-                   [](Table& s) { s.t.box(s.cake, {1, 1}); }},
-        ChangeCase{"cake_area_turned_3d", [](Table& s) { s.cake_area->area_kind = AreaKind::ThreeD; }, 1,
-                   kEndBoth, [](Table& s) { s.cake_area->area_kind = AreaKind::TwoD; }},
-        ChangeCase{"plate_moved_away", [](Table& s) { s.plate.set_position({3, 0, 0}); }, 1, kEndBoth,
-                   [](Table& s) { s.plate.set_position({0.5f, 0, 0}); }},
-        // A hidden object's scripts hear nothing; the other one does.
-        ChangeCase{"plate_hidden", [](Table& s) { s.plate.set_active(false); }, 1, {"cake end plate 2D"},
-                   [](Table& s) { s.plate.set_active(true); }},
-        ChangeCase{"plate_destroyed_now", [](Table& s) { s.t.world.destroy_now(s.plate); }, 1,
-                   {"cake end plate 2D"}, nullptr},
-        ChangeCase{"plate_destroyed_at_frame_end", [](Table& s) { s.t.world.destroy(s.plate); }, 2,
-                   {"cake end plate 2D"}, nullptr},
-        ChangeCase{"cake_with_body_destroyed", [](Table& s) { s.t.world.destroy_now(s.cake); }, 1,
-                   {"plate end cake 2D"}, nullptr}),
+    testing::Values(ChangeCase{"body_removed", [](Table& s) { s.cake.remove_component(*s.body); }, 1,
+                               kEndBoth, [](Table& s) { s.cake.add<Body>(); }},
+                    ChangeCase{"body_destroyed_at_frame_end", [](Table& s) { s.t.world.destroy(*s.body); }, 2,
+                               kEndBoth, [](Table& s) { s.plate.add<Body>().type = BodyType::Kinematic; }},
+                    ChangeCase{"body_disabled", [](Table& s) { s.body->set_enabled(false); }, 1, kEndBoth,
+                               [](Table& s) { s.body->set_enabled(true); }},
+                    ChangeCase{"plate_area_disabled", [](Table& s) { s.plate_area->set_enabled(false); }, 1,
+                               kEndBoth, [](Table& s) { s.plate_area->set_enabled(true); }},
+                    ChangeCase{"cake_area_removed", [](Table& s) { s.cake.remove_component(*s.cake_area); },
+                               1, kEndBoth,
+                               [](Table& s) {
+                                   s.t.box(s.cake, {1, 1});
+                               }},
+                    ChangeCase{"cake_area_turned_3d",
+                               [](Table& s) { s.cake_area->area_kind = AreaKind::ThreeD; }, 1, kEndBoth,
+                               [](Table& s) { s.cake_area->area_kind = AreaKind::TwoD; }},
+                    ChangeCase{"plate_moved_away",
+                               [](Table& s) {
+                                   s.plate.set_position({3, 0, 0});
+                               },
+                               1, kEndBoth,
+                               [](Table& s) {
+                                   s.plate.set_position({0.5f, 0, 0});
+                               }},
+                    // A hidden object's scripts hear nothing; the other one does.
+                    ChangeCase{"plate_hidden",
+                               [](Table& s) { s.plate.set_active(false); },
+                               1,
+                               {"cake end plate 2D"},
+                               [](Table& s) { s.plate.set_active(true); }},
+                    ChangeCase{"plate_destroyed_now",
+                               [](Table& s) { s.t.world.destroy_now(s.plate); },
+                               1,
+                               {"cake end plate 2D"},
+                               nullptr},
+                    ChangeCase{"plate_destroyed_at_frame_end",
+                               [](Table& s) { s.t.world.destroy(s.plate); },
+                               2,
+                               {"cake end plate 2D"},
+                               nullptr},
+                    ChangeCase{"cake_with_body_destroyed",
+                               [](Table& s) { s.t.world.destroy_now(s.cake); },
+                               1,
+                               {"plate end cake 2D"},
+                               nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- handlers that change the scene
@@ -232,7 +264,9 @@ TEST_P(OverlapShapes, FollowShapeAndPlacement) {
     EXPECT_EQ(t.overlaps.overlapping(probe, other, AreaKind::TwoD), c.overlap);
 }
 
-Area offset_box(Vec2 size, Vec2 offset) { return Area::box(size, offset); }
+Area offset_box(Vec2 size, Vec2 offset) {
+    return Area::box(size, offset);
+}
 // A "U": the notch is x in (1, 2), y in (1, 3).
 const std::vector<Vec2> kU = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
 std::vector<Vec2> decagon(float r) {
@@ -248,30 +282,66 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ShapeCase{"boxes_near", kUnit, {}, kUnit, {0.9f, 0, 0}, 0, {1, 1, 1}, true},
         ShapeCase{"boxes_apart", kUnit, {}, kUnit, {1.1f, 0, 0}, 0, {1, 1, 1}, false},
-        ShapeCase{"circles_apart_diagonally", Area::circle(0.5f), {}, Area::circle(0.5f), {0.72f, 0.72f, 0}, 0,
-                  {1, 1, 1}, false},
-        ShapeCase{"circles_touching", Area::circle(0.5f), {}, Area::circle(0.5f), {0.99f, 0, 0}, 0, {1, 1, 1},
-                  true},
-        ShapeCase{"box_corner_misses_circle", Area::circle(0.5f), {}, kUnit, {0.9f, 0.9f, 0}, 0, {1, 1, 1},
+        ShapeCase{"circles_apart_diagonally",
+                  Area::circle(0.5f),
+                  {},
+                  Area::circle(0.5f),
+                  {0.72f, 0.72f, 0},
+                  0,
+                  {1, 1, 1},
                   false},
+        ShapeCase{"circles_touching",
+                  Area::circle(0.5f),
+                  {},
+                  Area::circle(0.5f),
+                  {0.99f, 0, 0},
+                  0,
+                  {1, 1, 1},
+                  true},
+        ShapeCase{
+            "box_corner_misses_circle", Area::circle(0.5f), {}, kUnit, {0.9f, 0.9f, 0}, 0, {1, 1, 1}, false},
         ShapeCase{"bar_lying", kSmall, {0, 0.9f, 0}, Area::box({2, 0.2f}), {}, 0, {1, 1, 1}, false},
         ShapeCase{"bar_turned_upright", kSmall, {0, 0.9f, 0}, Area::box({2, 0.2f}), {}, 90, {1, 1, 1}, true},
         ShapeCase{"scaled_up_reaches", kUnit, {}, kUnit, {1.2f, 0, 0}, 0, {2, 2, 1}, true},
         ShapeCase{"scaled_to_zero", kUnit, {}, kUnit, {}, 0, {0, 0, 1}, false},
         ShapeCase{"offset_reaches", kUnit, {}, offset_box({1, 1}, {-1.5f, 0}), {2, 0, 0}, 0, {1, 1, 1}, true},
-        ShapeCase{"offset_scales_with_object", kUnit, {}, offset_box({1, 1}, {-1, 0}), {3, 0, 0}, 0, {2, 2, 1},
+        ShapeCase{"offset_scales_with_object",
+                  kUnit,
+                  {},
+                  offset_box({1, 1}, {-1, 0}),
+                  {3, 0, 0},
+                  0,
+                  {2, 2, 1},
                   true},
-        ShapeCase{"offset_turns_with_object", kUnit, {}, offset_box({1, 1}, {2, 0}), {0, -2, 0}, 90, {1, 1, 1},
+        ShapeCase{"offset_turns_with_object",
+                  kUnit,
+                  {},
+                  offset_box({1, 1}, {2, 0}),
+                  {0, -2, 0},
+                  90,
+                  {1, 1, 1},
                   true},
         ShapeCase{"u_notch_is_empty", kSmall, {1.5f, 2, 0}, Area::polygon(kU), {}, 0, {1, 1, 1}, false},
         ShapeCase{"u_left_arm", kSmall, {0.5f, 2, 0}, Area::polygon(kU), {}, 0, {1, 1, 1}, true},
         ShapeCase{"u_base", kSmall, {1.5f, 0.5f, 0}, Area::polygon(kU), {}, 0, {1, 1, 1}, true},
         ShapeCase{"u_mirrored_by_scale", kSmall, {-0.5f, 2, 0}, Area::polygon(kU), {}, 0, {-1, 1, 1}, true},
         ShapeCase{"u_mirrored_notch", kSmall, {-1.5f, 2, 0}, Area::polygon(kU), {}, 0, {-1, 1, 1}, false},
-        ShapeCase{"ten_sided_inside", Area::box({0.2f, 0.2f}), {0.8f, 0, 0}, Area::polygon(decagon(1)), {}, 0,
-                  {1, 1, 1}, true},
-        ShapeCase{"ten_sided_outside", Area::box({0.2f, 0.2f}), {1.2f, 0, 0}, Area::polygon(decagon(1)), {}, 0,
-                  {1, 1, 1}, false}),
+        ShapeCase{"ten_sided_inside",
+                  Area::box({0.2f, 0.2f}),
+                  {0.8f, 0, 0},
+                  Area::polygon(decagon(1)),
+                  {},
+                  0,
+                  {1, 1, 1},
+                  true},
+        ShapeCase{"ten_sided_outside",
+                  Area::box({0.2f, 0.2f}),
+                  {1.2f, 0, 0},
+                  Area::polygon(decagon(1)),
+                  {},
+                  0,
+                  {1, 1, 1},
+                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Overlap, ChildAreasUseTheWorldPlacement) {
@@ -323,13 +393,14 @@ TEST_P(Falling, DynamicBodiesFallAndTheirObjectFollows) {
 
 constexpr float kOneSecondDrop = 9.81f * 1830 / 3600;
 
-INSTANTIATE_TEST_SUITE_P(Overlap, Falling,
-                         testing::Values(FallCase{"world", BodyType::Dynamic, 1, false, kOneSecondDrop},
-                                         FallCase{"half_gravity", BodyType::Dynamic, 0.5f, false, kOneSecondDrop / 2},
-                                         FallCase{"no_gravity", BodyType::Dynamic, 0, false, 0},
-                                         FallCase{"kinematic_stays", BodyType::Kinematic, 1, false, 0},
-                                         FallCase{"canvas_pixels", BodyType::Dynamic, 1, true, kOneSecondDrop * 108}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Overlap, Falling,
+    testing::Values(FallCase{"world", BodyType::Dynamic, 1, false, kOneSecondDrop},
+                    FallCase{"half_gravity", BodyType::Dynamic, 0.5f, false, kOneSecondDrop / 2},
+                    FallCase{"no_gravity", BodyType::Dynamic, 0, false, 0},
+                    FallCase{"kinematic_stays", BodyType::Kinematic, 1, false, 0},
+                    FallCase{"canvas_pixels", BodyType::Dynamic, 1, true, kOneSecondDrop * 108}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Overlap, FallingPieceLandsInTheBowl) {
     TouchWorld t;
@@ -366,6 +437,23 @@ TEST(Overlap, ScriptsCanMoveAndStopADynamicBody) {
     Vec3 held = piece.position();
     t.step(10);
     EXPECT_EQ(piece.position(), held);
+}
+
+TEST(Overlap, CopiesOfATemplateBringTheirAreaAndBody) {
+    TouchWorld t;
+    auto crumb = t.world.create_detached("crumb");
+    crumb->add<Area>(Area::circle(0.2f));
+    crumb->add<Body>().type = BodyType::Dynamic;
+    crumb->add<Recorder>().log = &t.log;
+    GameObject& plate = t.object("plate", {0, -1, 0});
+    t.box(plate, {3, 0.2f});
+    t.step();
+    EXPECT_EQ(t.overlaps.pair_count(), 0u) << "a template is not in the scene";
+
+    t.world.instantiate(*crumb, {0, 0, 0});
+    int frames = 0;
+    while (t.log.empty() && frames++ < 60) t.step();
+    EXPECT_EQ(t.take(), (Log{"plate begin crumb(Clone) 2D", "crumb(Clone) begin plate 2D"}));
 }
 
 TEST(Overlap, AreasOfObjectsBuiltBeforeTheSystemJoin) {

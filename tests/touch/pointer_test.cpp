@@ -17,7 +17,8 @@ Log without_hover(Log log) {
 
 // ---------------------------------------------------------------- what is on top
 
-GameObject& world_thing(TouchWorld& t, const char* name, int order, Vec3 at = {}, GameObject* parent = nullptr) {
+GameObject& world_thing(TouchWorld& t, const char* name, int order, Vec3 at = {},
+                        GameObject* parent = nullptr) {
     GameObject& o = t.object(name, at, parent);
     o.add<Sprite>().order = order;
     t.box(o, {2, 2});
@@ -33,7 +34,7 @@ GameObject& ui_thing(TouchWorld& t, const char* name, GameObject& parent) {
 struct TopCase {
     const char* name;
     std::function<void(TouchWorld&)> build;
-    const char* topmost;  // nullptr: nothing under the pointer
+    const char* topmost;   // nullptr: nothing under the pointer
     const char* receiver;  // what a press reaches
 };
 
@@ -56,98 +57,103 @@ TEST_P(Topmost, ThePressGoesToWhatIsDrawnInFront) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pointer, Topmost,
-    testing::Values(
-        TopCase{"higher_sprite_order",
-                [](TouchWorld& t) {
-                    world_thing(t, "front", 2);
-                    world_thing(t, "back", 1);
-                },
-                "front", "front"},
-        TopCase{"nearer_on_the_same_order",
-                [](TouchWorld& t) {
-                    world_thing(t, "far", 0, {0, 0, 0});
-                    world_thing(t, "near", 0, {0, 0, -1});
-                },
-                "near", "near"},
-        TopCase{"later_in_the_tree_on_a_tie",
-                [](TouchWorld& t) {
-                    world_thing(t, "first", 0);
-                    world_thing(t, "second", 0);
-                },
-                "second", "second"},
-        TopCase{"child_over_parent",
-                [](TouchWorld& t) { world_thing(t, "child", 0, {}, &world_thing(t, "parent", 0)); }, "child",
-                "child"},
-        TopCase{"ui_over_world",
-                [](TouchWorld& t) {
-                    GameObject& c = t.canvas("canvas", 0);
-                    world_thing(t, "table", 100);
-                    ui_thing(t, "panel", c);
-                },
-                "panel", "panel"},
-        TopCase{"higher_canvas_over_lower",
-                [](TouchWorld& t) {
-                    ui_thing(t, "popup", t.canvas("front", 2));
-                    ui_thing(t, "menu", t.canvas("back", 1));
-                },
-                "popup", "popup"},
-        TopCase{"later_sibling_in_a_canvas",
-                [](TouchWorld& t) {
-                    GameObject& c = t.canvas("canvas", 0);
-                    ui_thing(t, "under", c);
-                    ui_thing(t, "over", c);
-                },
-                "over", "over"},
-        TopCase{"disabled_area_is_not_there",
-                [](TouchWorld& t) {
-                    world_thing(t, "below", 0);
-                    world_thing(t, "above", 5).get<Area>()->set_enabled(false);
-                },
-                "below", "below"},
-        TopCase{"hidden_object_is_not_there",
-                [](TouchWorld& t) {
-                    world_thing(t, "below", 0);
-                    world_thing(t, "above", 5).set_active(false);
-                },
-                "below", "below"},
-        TopCase{"image_that_is_no_raycast_target",
-                [](TouchWorld& t) {
-                    world_thing(t, "table", 0);
-                    ui_thing(t, "glass", t.canvas("canvas", 0)).get<UiImage>()->raycast_target = false;
-                },
-                "table", "table"},
-        TopCase{"ui_object_whose_area_is_disabled",
-                [](TouchWorld& t) {
-                    world_thing(t, "table", 0);
-                    GameObject& o = ui_thing(t, "badge", t.canvas("canvas", 0));
-                    t.box(o, {300, 300}).set_enabled(false);
-                },
-                "table", "table"},
-        TopCase{"disabled_canvas",
-                [](TouchWorld& t) {
-                    world_thing(t, "table", 0);
-                    GameObject& c = t.canvas("canvas", 0);
-                    ui_thing(t, "panel", c);
-                    c.get<Canvas>()->set_enabled(false);
-                },
-                "table", "table"},
-        TopCase{"button_not_interactable_covers_and_gets_nothing",
-                [](TouchWorld& t) {
-                    world_thing(t, "table", 0);
-                    ui_thing(t, "locked", t.canvas("canvas", 0)).add<Button>().interactable = false;
-                },
-                "locked", nullptr},
-        TopCase{"icon_inside_a_button",
-                [](TouchWorld& t) {
-                    GameObject& btn = ui_thing(t, "btn", t.canvas("canvas", 0));
-                    btn.add<Button>();
-                    GameObject& icon = t.world.create("icon", &btn);  // no scripts of its own
-                    icon.add<UiImage>().size = {100, 100};
-                },
-                "btn", "btn"},
-        TopCase{"area_off_to_the_side",
-                [](TouchWorld& t) { world_thing(t, "shelf", 0).get<Area>()->offset = {3, 0}; }, nullptr, nullptr},
-        TopCase{"nothing", [](TouchWorld&) {}, nullptr, nullptr}),
+    testing::Values(TopCase{"higher_sprite_order",
+                            [](TouchWorld& t) {
+                                world_thing(t, "front", 2);
+                                world_thing(t, "back", 1);
+                            },
+                            "front", "front"},
+                    TopCase{"nearer_on_the_same_order",
+                            [](TouchWorld& t) {
+                                world_thing(t, "far", 0, {0, 0, 0});
+                                world_thing(t, "near", 0, {0, 0, -1});
+                            },
+                            "near", "near"},
+                    TopCase{"later_in_the_tree_on_a_tie",
+                            [](TouchWorld& t) {
+                                world_thing(t, "first", 0);
+                                world_thing(t, "second", 0);
+                            },
+                            "second", "second"},
+                    TopCase{
+                        "child_over_parent",
+                        [](TouchWorld& t) { world_thing(t, "child", 0, {}, &world_thing(t, "parent", 0)); },
+                        "child", "child"},
+                    TopCase{"ui_over_world",
+                            [](TouchWorld& t) {
+                                GameObject& c = t.canvas("canvas", 0);
+                                world_thing(t, "table", 100);
+                                ui_thing(t, "panel", c);
+                            },
+                            "panel", "panel"},
+                    TopCase{"higher_canvas_over_lower",
+                            [](TouchWorld& t) {
+                                ui_thing(t, "popup", t.canvas("front", 2));
+                                ui_thing(t, "menu", t.canvas("back", 1));
+                            },
+                            "popup", "popup"},
+                    TopCase{"later_sibling_in_a_canvas",
+                            [](TouchWorld& t) {
+                                GameObject& c = t.canvas("canvas", 0);
+                                ui_thing(t, "under", c);
+                                ui_thing(t, "over", c);
+                            },
+                            "over", "over"},
+                    TopCase{"disabled_area_is_not_there",
+                            [](TouchWorld& t) {
+                                world_thing(t, "below", 0);
+                                world_thing(t, "above", 5).get<Area>()->set_enabled(false);
+                            },
+                            "below", "below"},
+                    TopCase{"hidden_object_is_not_there",
+                            [](TouchWorld& t) {
+                                world_thing(t, "below", 0);
+                                world_thing(t, "above", 5).set_active(false);
+                            },
+                            "below", "below"},
+                    TopCase{"image_that_is_no_raycast_target",
+                            [](TouchWorld& t) {
+                                world_thing(t, "table", 0);
+                                ui_thing(t, "glass", t.canvas("canvas", 0)).get<UiImage>()->raycast_target =
+                                    false;
+                            },
+                            "table", "table"},
+                    TopCase{"ui_object_whose_area_is_disabled",
+                            [](TouchWorld& t) {
+                                world_thing(t, "table", 0);
+                                GameObject& o = ui_thing(t, "badge", t.canvas("canvas", 0));
+                                t.box(o, {300, 300}).set_enabled(false);
+                            },
+                            "table", "table"},
+                    TopCase{"disabled_canvas",
+                            [](TouchWorld& t) {
+                                world_thing(t, "table", 0);
+                                GameObject& c = t.canvas("canvas", 0);
+                                ui_thing(t, "panel", c);
+                                c.get<Canvas>()->set_enabled(false);
+                            },
+                            "table", "table"},
+                    TopCase{"button_not_interactable_covers_and_gets_nothing",
+                            [](TouchWorld& t) {
+                                world_thing(t, "table", 0);
+                                ui_thing(t, "locked", t.canvas("canvas", 0)).add<Button>().interactable =
+                                    false;
+                            },
+                            "locked", nullptr},
+                    TopCase{"icon_inside_a_button",
+                            [](TouchWorld& t) {
+                                GameObject& btn = ui_thing(t, "btn", t.canvas("canvas", 0));
+                                btn.add<Button>();
+                                GameObject& icon = t.world.create("icon", &btn);  // no scripts of its own
+                                icon.add<UiImage>().size = {100, 100};
+                            },
+                            "btn", "btn"},
+                    TopCase{"area_off_to_the_side",
+                            [](TouchWorld& t) {
+                                world_thing(t, "shelf", 0).get<Area>()->offset = {3, 0};
+                            },
+                            nullptr, nullptr},
+                    TopCase{"nothing", [](TouchWorld&) {}, nullptr, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- gestures
@@ -178,7 +184,8 @@ TEST(Pointer, PressAndReleaseOnTheSameObjectIsATap) {
     t.press(t.at(k.spoon));
     t.move(t.at(k.spoon) + Vec2{20, 0});  // still on the spoon
     t.release(t.at(k.spoon));
-    EXPECT_EQ(without_hover(t.take()), (Log{"spoon pressed", "spoon dragged", "spoon released", "spoon tapped"}));
+    EXPECT_EQ(without_hover(t.take()),
+              (Log{"spoon pressed", "spoon dragged", "spoon released", "spoon tapped"}));
 
     // A press and release inside one frame is a tap too.
     t.world.input().press_pointer(t.at(k.bowl));
@@ -195,7 +202,8 @@ TEST(Pointer, DragOnlyWhenThePointerMoves) {
     t.move(t.at(k.spoon) + Vec2{5, 5});
     t.step();
     t.release(t.at(k.spoon) + Vec2{5, 5});
-    EXPECT_EQ(without_hover(t.take()), (Log{"spoon pressed", "spoon dragged", "spoon released", "spoon tapped"}));
+    EXPECT_EQ(without_hover(t.take()),
+              (Log{"spoon pressed", "spoon dragged", "spoon released", "spoon tapped"}));
 }
 
 TEST(Pointer, HoverEveryFrameWhileThePointerIsThere) {
@@ -271,11 +279,15 @@ TEST_P(Buttons, ClickOnReleaseInsideAnInteractableButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pointer, Buttons,
-    testing::Values(ButtonCase{"release_inside", true, true, false,
-                               {"btn pressed", "btn dragged", "btn released", "btn tapped", "target click"}},
-                    ButtonCase{"release_outside", true, false, false, {"btn pressed", "btn dragged", "btn released"}},
-                    ButtonCase{"not_interactable", false, true, false, {}},
-                    ButtonCase{"locked_while_held", true, true, true, {"btn pressed"}}),
+    testing::Values(
+        ButtonCase{"release_inside",
+                   true,
+                   true,
+                   false,
+                   {"btn pressed", "btn dragged", "btn released", "btn tapped", "target click"}},
+        ButtonCase{"release_outside", true, false, false, {"btn pressed", "btn dragged", "btn released"}},
+        ButtonCase{"not_interactable", false, true, false, {}},
+        ButtonCase{"locked_while_held", true, true, true, {"btn pressed"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- screen points
@@ -300,33 +312,35 @@ TEST_P(ScreenPoints, CentreOfTheTouchAreaOnScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pointer, ScreenPoints,
-    testing::Values(
-        PointCase{"world_object", [](TouchWorld& t) -> GameObject& { return world_thing(t, "jar", 0, {1, 2, 0}); },
-                  {960 + 108, 540 - 216}},
-        PointCase{"world_area_with_offset_under_a_turned_parent",
-                  [](TouchWorld& t) -> GameObject& {
-                      GameObject& shelf = t.world.create("shelf");
-                      shelf.set_rotation(90);
-                      GameObject& jar = world_thing(t, "jar", 0, {}, &shelf);
-                      jar.get<Area>()->offset = {1, 0};  // one unit up once turned
-                      jar.get<Area>()->size = {0.5f, 0.5f};
-                      return jar;
-                  },
-                  {960, 540 - 108}},
-        PointCase{"polygon_centre",
-                  [](TouchWorld& t) -> GameObject& {
-                      GameObject& o = t.object("slice", {-1, 0, 0});
-                      o.add<Area>(Area::polygon({{0, 0}, {2, 0}, {2, 2}, {0, 2}}));
-                      return o;
-                  },
-                  {960, 540 - 108}},
-        PointCase{"ui_image",
-                  [](TouchWorld& t) -> GameObject& {
-                      GameObject& o = ui_thing(t, "coin", t.canvas("canvas", 0));
-                      o.set_position({100, -50, 0});
-                      return o;
-                  },
-                  {1060, 590}}),
+    testing::Values(PointCase{"world_object",
+                              [](TouchWorld& t) -> GameObject& {
+                                  return world_thing(t, "jar", 0, {1, 2, 0});
+                              },
+                              {960 + 108, 540 - 216}},
+                    PointCase{"world_area_with_offset_under_a_turned_parent",
+                              [](TouchWorld& t) -> GameObject& {
+                                  GameObject& shelf = t.world.create("shelf");
+                                  shelf.set_rotation(90);
+                                  GameObject& jar = world_thing(t, "jar", 0, {}, &shelf);
+                                  jar.get<Area>()->offset = {1, 0};  // one unit up once turned
+                                  jar.get<Area>()->size = {0.5f, 0.5f};
+                                  return jar;
+                              },
+                              {960, 540 - 108}},
+                    PointCase{"polygon_centre",
+                              [](TouchWorld& t) -> GameObject& {
+                                  GameObject& o = t.object("slice", {-1, 0, 0});
+                                  o.add<Area>(Area::polygon({{0, 0}, {2, 0}, {2, 2}, {0, 2}}));
+                                  return o;
+                              },
+                              {960, 540 - 108}},
+                    PointCase{"ui_image",
+                              [](TouchWorld& t) -> GameObject& {
+                                  GameObject& o = ui_thing(t, "coin", t.canvas("canvas", 0));
+                                  o.set_position({100, -50, 0});
+                                  return o;
+                              },
+                              {1060, 590}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

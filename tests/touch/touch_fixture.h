@@ -20,7 +20,9 @@ namespace gb::test {
 
 using Log = std::vector<std::string>;
 
-inline const char* kind_name(AreaKind k) { return k == AreaKind::TwoD ? "2D" : "3D"; }
+inline const char* kind_name(AreaKind k) {
+    return k == AreaKind::TwoD ? "2D" : "3D";
+}
 
 // Logs "<object> <event> <other>" lines, e.g. "cake begin plate 2D" or "btn tapped".
 class Recorder : public Script {

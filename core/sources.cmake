@@ -1,0 +1,11 @@
+target_sources(gb_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/game_scripts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DontDestroy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SplashScreenSCript.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SplashAnimation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Loading_scene_script.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoadingHandeler_Vorn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoadScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/home_Script.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/exit_script.cpp)
