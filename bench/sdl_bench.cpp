@@ -3,8 +3,8 @@
 //     frame (the empty program: SDL, a window, a renderer, one clear), versus
 //     the game's backend opening, loading the fixture scene and presenting it;
 //   - CPU time of a frame: an empty clear-and-present loop, versus a scene of
-//     300 pictures (240 world pictures, 60 UI images) with 60 endless tweens
-//     moving, scaling and turning them.
+//     300 pictures (240 world pictures, one in eight tilted, and 60 UI images)
+//     with 60 endless tweens moving, scaling and turning them (20 each).
 // Each figure is also printed as a ratio to its empty-program baseline.
 //
 // Runs under Xvfb (`xvfb-run -a BUILD/bench/sdl_bench`) or, without a display,
@@ -128,7 +128,7 @@ double cpu_now() {
 }
 
 std::map<std::string, double> g_baseline;  // seconds, by measure
-std::vector<std::string> g_ratios;         // printed at the end
+std::vector<std::pair<std::string, std::string>> g_ratios;  // by benchmark, printed at the end
 
 void report(benchmark::State& st, const char* name, const char* measure, double mean, bool baseline) {
     st.counters["ms"] = mean * 1e3;
@@ -140,7 +140,9 @@ void report(benchmark::State& st, const char* name, const char* measure, double 
         char line[256];
         std::snprintf(line, sizeof line, "  %-36s %8.3f ms  = %6.2f x the empty window's %.3f ms", name,
                       mean * 1e3, ratio, g_baseline[measure] * 1e3);
-        g_ratios.push_back(line);
+        // Google Benchmark may run a function more than once; its last run counts.
+        std::erase_if(g_ratios, [&](const auto& r) { return r.first == name; });
+        g_ratios.emplace_back(name, line);
     }
 }
 
@@ -207,7 +209,7 @@ void BM_Frame_300PicturesWith60Tweens(benchmark::State& st) {
     for (int i = 0; i < 240; ++i) {
         auto& o = world.create("pic" + std::to_string(i));
         o.set_position({-8.0f + (i % 24) * 0.7f, -4.5f + (i / 24) * 1.0f, 0});
-        o.set_rotation(float(i * 17 % 360));
+        if (i % 8 == 0) o.set_rotation(float(i * 17 % 90) - 45);  // a few tilted, as on a kitchen table
         auto& s = o.add<gb::Sprite>();
         s.picture = pictures[i % 5];
         s.size = {0.9f, 0.9f};
@@ -263,7 +265,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::printf("\nratios to the empty SDL2 window program (same run, %s renderer):\n", gpu() ? "default" : "software");
-    for (auto& line : g_ratios) std::printf("%s\n", line.c_str());
+    for (auto& [name, line] : g_ratios) std::printf("%s\n", line.c_str());
     benchmark::Shutdown();
     return 0;
 }

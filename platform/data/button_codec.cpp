@@ -22,26 +22,30 @@ void register_button_codec(ComponentCodecs& codecs) {
         std::string target = ctx.read_string(j, "button", "target");
         if (target.empty()) return ctx.error("button.target", "a button needs a target object path");
         Button* raw = b.get();
-        ctx.resolve_later("button.target", target, [raw](GameObject* o, std::string& why) {
-            if (!o) return true;
-            raw->target = o->ref();
-            if (!raw->receiver()) {
-                why = "no script on \"" + o->path() + "\"" +
-                      (raw->script_class.empty() ? "" : " of class \"" + raw->script_class + "\"") +
-                      " has a method \"" + raw->method + "\"";
-                return false;
-            }
-            const MethodInfo* m = raw->receiver()->script_class()->method(raw->method);
-            if (m->takes_int && !raw->has_arg) {
-                why = "method \"" + raw->method + "\" takes an int; give the button an \"arg\"";
-                return false;
-            }
-            if (!m->takes_int && raw->has_arg) {
-                why = "method \"" + raw->method + "\" takes no argument; remove the button's \"arg\"";
-                return false;
-            }
-            return true;
-        });
+        // A wrong method or argument is reported at its own member; the context outlives the resolve.
+        DataContext* c = &ctx;
+        std::string method_where = ctx.where("button.method"), arg_where = ctx.where("button.arg");
+        ctx.resolve_later(
+            "button.target", target, [raw, c, method_where, arg_where](GameObject* o, std::string&) {
+                if (!o) return true;
+                raw->target = o->ref();
+                Script* receiver = raw->receiver();
+                if (!receiver) {
+                    c->errors_push(
+                        method_where + ": no script on \"" + o->path() + "\"" +
+                        (raw->script_class.empty() ? "" : " of class \"" + raw->script_class + "\"") +
+                        " has a method \"" + raw->method + "\"");
+                    return true;
+                }
+                const MethodInfo* m = receiver->script_class()->method(raw->method);
+                if (m->takes_int && !raw->has_arg)
+                    c->errors_push(arg_where + ": method \"" + raw->method +
+                                   "\" takes an int; give the button an \"arg\"");
+                if (!m->takes_int && raw->has_arg)
+                    c->errors_push(arg_where + ": method \"" + raw->method +
+                                   "\" takes no argument; remove the button's \"arg\"");
+                return true;
+            });
         obj.add_component(std::move(b));
         return true;
     });

@@ -134,12 +134,19 @@ public:
 
 private:
     void scripts(const json& j, GameObject& obj);
-    void script_fields(const json& fields, Script& s, const ScriptClass& cls, const std::string& prefix);
+    // One step from a script (or record) into a record field: the field, the list index, the list length.
+    struct Step {
+        const FieldInfo* field;
+        size_t index, count;
+    };
+    using Path = std::vector<Step>;
+    void script_fields(const json& fields, Script& s, const std::vector<FieldInfo>& known, const std::string& prefix,
+                       const Path& path);
+    void record_field(const json& v, Script& s, const FieldInfo& f, const std::string& where, const Path& path);
     bool scalar(const json& v, const FieldInfo& f, const std::string& where, FieldValue& value, size_t slot);
 
     struct Assignment {
-        Script* script;
-        const FieldInfo* field;
+        std::function<void(const FieldValue&)> apply;
         FieldValue value;
     };
 
@@ -249,7 +256,7 @@ void Builder::scripts(const json& list, GameObject& obj) {
         script->set_enabled(ctx_.read_bool(entry, prefix, "enabled", true));
         if (auto f = entry.find("fields"); f != entry.end()) {
             if (f->is_object())
-                script_fields(*f, *script, *cls, cls_name);
+                script_fields(*f, *script, cls->fields, cls_name, {});
             else
                 ctx_.error(cls_name + ".fields", "expected an object of field values, found " + DataContext::found(*f));
         }
@@ -257,15 +264,29 @@ void Builder::scripts(const json& list, GameObject& obj) {
     }
 }
 
-void Builder::script_fields(const json& fields, Script& s, const ScriptClass& cls, const std::string& prefix) {
+void Builder::script_fields(const json& fields, Script& s, const std::vector<FieldInfo>& known,
+                            const std::string& prefix, const Path& path) {
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         std::string where = prefix + "." + it.key();
-        const FieldInfo* f = cls.field(it.key());
+        const FieldInfo* f = nullptr;
+        for (auto& k : known)
+            if (k.name == it.key()) f = &k;
         if (!f) {
             ctx_.error(where, "unknown field");
             continue;
         }
-        assignments_.push_back({&s, f, {}});
+        if (f->kind == FieldKind::Record) {
+            record_field(*it, s, *f, where, path);
+            continue;
+        }
+        // Scalars and lists are assigned after every reference is resolved.
+        auto apply = [&s, f, path](const FieldValue& v) {
+            if (path.empty()) return f->set(s, v);
+            void* owner = static_cast<Script*>(&s);
+            for (auto& step : path) owner = step.field->element(owner, step.index, step.count);
+            f->set_raw(owner, v);
+        };
+        assignments_.push_back({apply, {}});
         Assignment& a = assignments_.back();
         if (f->list) {
             if (!it->is_array()) {
@@ -280,6 +301,42 @@ void Builder::script_fields(const json& fields, Script& s, const ScriptClass& cl
             a.value.items.resize(1);
             scalar(*it, *f, where, a.value, 0);
         }
+    }
+}
+
+void Builder::record_field(const json& v, Script& s, const FieldInfo& f, const std::string& where, const Path& path) {
+    if (!f.list) {
+        if (!v.is_object()) {
+            ctx_.error(where, "expected a record (an object of field values), found " + DataContext::found(v));
+            return;
+        }
+        Path inner = path;
+        inner.push_back({&f, 0, 1});
+        script_fields(v, s, f.sub, where, inner);
+        return;
+    }
+    if (!v.is_array()) {
+        ctx_.error(where, "expected a list of records, found " + DataContext::found(v));
+        return;
+    }
+    // The list first takes the data's length, then each element its fields.
+    const FieldInfo* field = &f;
+    size_t n = v.size();
+    assignments_.push_back({[&s, field, path, n](const FieldValue&) {
+                                void* owner = static_cast<Script*>(&s);
+                                for (auto& step : path) owner = step.field->element(owner, step.index, step.count);
+                                field->element(owner, SIZE_MAX, n);
+                            },
+                            {}});
+    for (size_t i = 0; i < n; ++i) {
+        std::string at = where + "[" + std::to_string(i) + "]";
+        if (!v[i].is_object()) {
+            ctx_.error(at, "expected a record (an object of field values), found " + DataContext::found(v[i]));
+            continue;
+        }
+        Path inner = path;
+        inner.push_back({&f, i, n});
+        script_fields(v[i], s, f.sub, at, inner);
     }
 }
 
@@ -358,6 +415,8 @@ bool Builder::scalar(const json& v, const FieldInfo& f, const std::string& where
                                });
             return true;
         }
+        case FieldKind::Record:
+            break;  // records are read by record_field
     }
     return wrong();
 }
@@ -431,7 +490,7 @@ void Builder::resolve(const SceneContent& content) {
         if (!target) ctx_.errors_push(p.where + ": " + why);
     }
     if (!ctx_.ok()) return;
-    for (auto& a : assignments_) a.field->set(*a.script, a.value);
+    for (auto& a : assignments_) a.apply(a.value);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ struct SoundName {
     bool empty() const { return name.empty(); }
 };
 
-enum class FieldKind { Int, Float, Bool, String, Asset, Sound, Object, Component, Vec3, Color };
+enum class FieldKind { Int, Float, Bool, String, Asset, Sound, Object, Component, Vec3, Color, Record };
 const char* field_kind_name(FieldKind k);
 
 using FieldScalar =
@@ -59,8 +59,16 @@ struct FieldInfo {
     std::optional<std::type_index> component_type;
     std::string component_kind;  // for messages; empty for script types (the registry knows them)
     std::function<bool(GameObject&)> has_component;
+    // On the field's script (top-level fields other than records).
     std::function<void(Script&, const FieldValue&)> set;
     std::function<FieldValue(const Script&)> get;
+    // On the owner behind a void pointer: the Script* for top-level fields, the
+    // record for fields inside a record.
+    std::function<void(void*, const FieldValue&)> set_raw;
+    std::function<FieldValue(const void*)> get_raw;
+    // Records: their fields, and the record (or list element) inside an owner.
+    std::vector<FieldInfo> sub;
+    std::function<void*(void* owner, size_t index, size_t count)> element;
 };
 
 struct MethodInfo {
@@ -159,6 +167,101 @@ FieldScalar to_scalar(const E& e) {
 
 }  // namespace detail
 
+template <class R>
+class Records;
+
+// A plain record (a struct inside a script, or a list of them) that scene data
+// fills field by field: it has `static void describe(gb::Records<R>& d)`.
+template <class R>
+concept DescribedRecord = requires(Records<R>& d) { R::describe(d); };
+
+namespace detail {
+
+template <class M>
+struct ElementOf {
+    using type = M;
+};
+template <class T>
+struct ElementOf<std::vector<T>> {
+    using type = T;
+};
+
+template <class E>
+void init_kind(FieldInfo& f) {
+    f.kind = FieldTraits<E>::kind;
+    if constexpr (FieldTraits<E>::kind == FieldKind::Component) {
+        using C = typename FieldTraits<E>::component;
+        f.component_type = std::type_index(typeid(C));
+        if constexpr (requires { C::kKind; }) f.component_kind = C::kKind;
+        f.has_component = [](GameObject& o) {
+            return has_component_of(o, [](Component& c) { return dynamic_cast<C*>(&c) != nullptr; });
+        };
+    }
+}
+
+// The field `member` of an owner that `owner_of` finds behind a void pointer
+// (a script for top-level fields, a record for the fields inside one).
+template <class O, class M, class Cast>
+FieldInfo make_field(const char* name, M O::*member, Cast owner_of) {
+    FieldInfo f;
+    f.name = name;
+    using Traits = IsVector<M>;
+    using E = typename ElementOf<M>::type;
+    f.list = Traits::value;
+    if constexpr (DescribedRecord<E>) {
+        f.kind = FieldKind::Record;
+        Records<E> sub;
+        E::describe(sub);
+        f.sub = std::move(sub.fields);
+        // A list takes the length the data gives it; index SIZE_MAX only sizes it.
+        f.element = [member, owner_of](void* owner, size_t index, size_t count) -> void* {
+            auto& m = owner_of(owner)->*member;
+            if constexpr (Traits::value) {
+                if (m.size() != count) m.resize(count);
+                return index < m.size() ? static_cast<void*>(&m[index]) : nullptr;
+            } else {
+                (void)index, (void)count;
+                return static_cast<void*>(&m);
+            }
+        };
+    } else {
+        init_kind<E>(f);
+        f.set_raw = [member, owner_of](void* owner, const FieldValue& v) {
+            auto& dst = owner_of(owner)->*member;
+            if constexpr (Traits::value) {
+                dst.clear();
+                for (auto& item : v.items) dst.push_back(from_scalar<E>(item));
+            } else if (!v.items.empty()) {
+                dst = from_scalar<E>(v.items.front());
+            }
+        };
+        f.get_raw = [member, owner_of](const void* owner) {
+            const auto& src = owner_of(const_cast<void*>(owner))->*member;
+            FieldValue v;
+            if constexpr (Traits::value) {
+                for (const auto& e : src) v.items.push_back(to_scalar<E>(e));
+            } else {
+                v.items.push_back(to_scalar<E>(src));
+            }
+            return v;
+        };
+    }
+    return f;
+}
+
+}  // namespace detail
+
+template <class R>
+class Records {
+public:
+    std::vector<FieldInfo> fields;
+    template <class M>
+    Records& field(const char* name, M R::*member) {
+        fields.push_back(detail::make_field(name, member, [](void* p) { return static_cast<R*>(p); }));
+        return *this;
+    }
+};
+
 // Collects the fields and methods of script class T.
 class DescribeBase {
 public:
@@ -169,32 +272,15 @@ public:
 template <class T>
 class Describe : public DescribeBase {
 public:
+    // Top-level fields reach their script as a Script* behind the void pointer.
     template <class M>
     Describe& field(const char* name, M T::*member) {
-        FieldInfo f;
-        f.name = name;
-        using Traits = detail::IsVector<M>;
-        if constexpr (Traits::value) {
-            using E = typename Traits::element;
-            init_kind<E>(f);
-            f.list = true;
-            f.set = [member](Script& s, const FieldValue& v) {
-                auto& dst = static_cast<T&>(s).*member;
-                dst.clear();
-                for (auto& item : v.items) dst.push_back(detail::from_scalar<E>(item));
-            };
-            f.get = [member](const Script& s) {
-                FieldValue v;
-                for (const auto& e : static_cast<const T&>(s).*member) v.items.push_back(detail::to_scalar<E>(e));
-                return v;
-            };
-        } else {
-            init_kind<M>(f);
-            f.set = [member](Script& s, const FieldValue& v) {
-                if (!v.items.empty()) static_cast<T&>(s).*member = detail::from_scalar<M>(v.items.front());
-            };
-            f.get = [member](const Script& s) {
-                return FieldValue{{detail::to_scalar<M>(static_cast<const T&>(s).*member)}};
+        FieldInfo f = detail::make_field(name, member,
+                                         [](void* p) { return static_cast<T*>(static_cast<Script*>(p)); });
+        if (f.kind != FieldKind::Record) {
+            f.set = [raw = f.set_raw](Script& s, const FieldValue& v) { raw(static_cast<void*>(&s), v); };
+            f.get = [raw = f.get_raw](const Script& s) {
+                return raw(static_cast<const void*>(&s));
             };
         }
         fields.push_back(std::move(f));
@@ -212,20 +298,6 @@ public:
     Describe& method(const char* name, Task (T::*m)());
     Describe& method(const char* name, Task (T::*m)(int));
 
-private:
-    template <class E>
-    static void init_kind(FieldInfo& f) {
-        f.kind = detail::FieldTraits<E>::kind;
-        if constexpr (detail::FieldTraits<E>::kind == FieldKind::Component) {
-            using C = typename detail::FieldTraits<E>::component;
-            f.component_type = std::type_index(typeid(C));
-            if constexpr (requires { C::kKind; }) f.component_kind = C::kKind;
-            f.has_component = [](GameObject& o) {
-                return detail::has_component_of(o,
-                                                [](Component& c) { return dynamic_cast<C*>(&c) != nullptr; });
-            };
-        }
-    }
 };
 
 }  // namespace gb

@@ -20,6 +20,7 @@ const char* field_kind_name(FieldKind k) {
         case FieldKind::Component: return "component reference";
         case FieldKind::Vec3: return "vector";
         case FieldKind::Color: return "colour";
+        case FieldKind::Record: return "record";
     }
     return "?";
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/engine/button.h"
+#include "platform/engine/pointer_system.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/store.h"
 #include "platform/engine/visuals.h"
@@ -82,11 +83,7 @@ bool is_ui_object(const GameObject& obj) {
     return false;
 }
 
-Vec2 screen_point_of(const World& world, const GameObject& obj) {
-    Camera& cam = const_cast<World&>(world).camera();
-    if (is_ui_object(obj)) return Camera::canvas_to_screen(obj.world_position(), cam.screen_size);
-    return cam.world_to_screen(obj.world_position());
-}
+Vec2 screen_point_of(World& world, const GameObject& obj) { return PointerSystem::screen_point_of(world, obj); }
 
 bool PlayScript::parse(const std::string& text, const std::string& file, PlayScript& out, std::string& error) {
     out = PlayScript{};

@@ -29,9 +29,9 @@ struct PlayCommand {
     std::string text;  // the whole line, for messages
 };
 
-// Screen point (logical pixels) of an object's centre: canvas units for UI
-// objects (under a Canvas), world units through the camera otherwise.
-Vec2 screen_point_of(const World& world, const GameObject& obj);
+// Screen point (logical pixels) where a press reaches the object: the centre
+// of its area, in canvas units for UI objects and through the camera otherwise.
+Vec2 screen_point_of(World& world, const GameObject& obj);
 bool is_ui_object(const GameObject& obj);
 
 class PlayScript {

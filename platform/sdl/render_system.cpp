@@ -51,6 +51,12 @@ void RenderSystem::on_render(World& world) {
     texts_.end_frame();
 }
 
+Vec2 RenderSystem::native_size(std::string_view picture, std::string_view scene) {
+    int w = 0, h = 0;
+    pictures_.native_size(pictures_.get(picture, scene), w, h);
+    return {float(w), float(h)};
+}
+
 void RenderSystem::on_object_destroyed(GameObject& obj) {
     for (auto& c : obj.components())
         if (auto* t = dynamic_cast<const Text*>(c.get())) texts_.forget(t);

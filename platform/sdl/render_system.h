@@ -10,6 +10,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -42,6 +43,10 @@ public:
     // Draws the frame into the renderer without presenting it (on_render does
     // this, then its once-a-frame bookkeeping).
     void draw(World& world);
+
+    // A picture's own size in pixels (what UiImage::set_native_size wants); a
+    // missing picture counts as 100 x 100. `scene` names who asks, for the message.
+    Vec2 native_size(std::string_view picture, std::string_view scene = {});
 
     PictureCache& pictures() { return pictures_; }
     TextCache& texts() { return texts_; }

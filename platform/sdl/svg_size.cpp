@@ -55,16 +55,19 @@ bool svg_declared_size(std::string_view svg, int& w, int& h) {
         // Both must be plain pixels; anything else is left to nanosvg.
         if (!pixels(width, fw) || !pixels(height, fh)) return false;
     } else {
+        // "min-x min-y width height", separated by spaces or commas.
         std::string box(attribute(tag, "viewBox"));
-        float x = 0, y = 0;
+        float v[4] = {0, 0, 0, 0};
         char* p = box.data();
-        x = std::strtof(p, &p);
-        y = std::strtof(p, &p);
-        while (*p == ',' || *p == ' ') ++p;
-        fw = std::strtof(p, &p);
-        while (*p == ',' || *p == ' ') ++p;
-        fh = std::strtof(p, &p);
-        (void)x, (void)y;
+        for (float& f : v) {
+            while (*p == ',' || *p == ' ' || *p == '\t') ++p;
+            char* end = nullptr;
+            f = std::strtof(p, &end);
+            if (end == p) return false;
+            p = end;
+        }
+        fw = v[2];
+        fh = v[3];
         if (!(fw > 0 && fh > 0)) return false;
     }
     w = static_cast<int>(std::ceil(fw));

@@ -16,6 +16,7 @@ public:
     // The world's ad service, or nullptr when it runs without ads.
     static AdService* of(const World& world) { return world.system<AdService>(); }
 
+    virtual void show_banner() = 0;
     virtual void hide_banner() = 0;
     // Asks for a full-screen ad; whether one is shown is the service's choice.
     virtual void show_interstitial() = 0;
@@ -24,6 +25,7 @@ public:
 // Shows nothing and remembers what was asked, in order (headless runs, tests).
 class RecordingAdService : public AdService {
 public:
+    void show_banner() override { requests.emplace_back("show_banner"); }
     void hide_banner() override { requests.emplace_back("hide_banner"); }
     void show_interstitial() override { requests.emplace_back("show_interstitial"); }
 

@@ -1,0 +1,16 @@
+#include "audio_fx/FillUp.h"
+
+#include <algorithm>
+
+#include "platform/engine/object.h"
+#include "platform/engine/visuals.h"
+
+void FillUp::on_shown() {
+    if (auto* image = game_object().get<gb::UiImage>()) image->fill_amount = 0;
+}
+
+void FillUp::on_frame() {
+    auto* image = game_object().get<gb::UiImage>();
+    if (image && image->fill_amount < 1)
+        image->fill_amount = std::min(image->fill_amount + kStepPerFrame, 1.0f);
+}

@@ -1,0 +1,20 @@
+#include "kitchen/prep/register.h"
+
+#include "kitchen/prep/Drag_MN.h"
+#include "kitchen/prep/ScaleBtnEffect.h"
+#include "kitchen/prep/Spaceship.h"
+#include "kitchen/prep/cookies_Drag_MN.h"
+#include "kitchen/prep/cupcake_Drag_MN.h"
+#include "kitchen/prep/mobile_controler_Cupcake_MN.h"
+#include "kitchen/prep/mobile_controler_cookies_MN.h"
+#include "platform/engine/registry.h"
+
+void register_kitchen_prep_scripts(gb::ScriptRegistry& r) {
+    r.add<Drag_MN>("Drag_MN");
+    r.add<cupcake_Drag_MN>("cupcake_Drag_MN");
+    r.add<cookies_Drag_MN>("cookies_Drag_MN");
+    r.add<Spaceship>("Spaceship");
+    r.add<mobile_controler_Cupcake_MN>("mobile_controler_Cupcake_MN");
+    r.add<mobile_controler_cookies_MN>("mobile_controler_cookies_MN");
+    r.add<ScaleBtnEffect>("ScaleBtnEffect");
+}

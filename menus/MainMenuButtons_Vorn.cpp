@@ -1,0 +1,76 @@
+#include "menus/MainMenuButtons_Vorn.h"
+
+#include <exception>
+
+#include "core/persistent_keys.h"
+#include "menus/menu_click.h"
+#include "platform/engine/host.h"
+#include "platform/engine/store.h"
+#include "platform/engine/world.h"
+#include "platform/services/error_reporter.h"
+#include "platform/services/links.h"
+
+void MainMenuButtons_Vorn::report(const std::exception& e) {
+    gb::ErrorReporter::report(world(), e.what(), kFailureNote);
+}
+
+void MainMenuButtons_Vorn::on_start() {
+    try {
+        if (world().store().get_int(keys::privacy) == 0) {
+            GDPRPanel->set_active(true);
+            ispanel = true;
+        }
+    } catch (const std::exception& e) {
+        report(e);
+    }
+}
+
+void MainMenuButtons_Vorn::on_frame() {
+    if (!world().input().back_went_up) return;
+    if (ispanel) {
+        ClosePanel();
+        return;
+    }
+    ispanel = true;
+    if (world().store().get_int(keys::rateus) != 0)
+        ExistPanel->set_active(true);
+    else
+        RateUs->set_active(true);
+}
+
+void MainMenuButtons_Vorn::ClosePanel() {
+    try {
+        menu_click(world());
+        RateUs->set_active(false);
+        ExistPanel->set_active(false);
+        ispanel = false;
+    } catch (const std::exception& e) {
+        report(e);
+    }
+}
+
+void MainMenuButtons_Vorn::CloseGDPRPanel() {
+    try {
+        menu_click(world());
+        world().store().set_int(keys::privacy, 1);
+        GDPRPanel->set_active(false);
+    } catch (const std::exception& e) {
+        report(e);
+    }
+}
+
+void MainMenuButtons_Vorn::ExitApplication() {
+    world().host().quit();
+}
+
+void MainMenuButtons_Vorn::MoreGames() {
+    gb::open_link(world(), gb::Link::MakerPage);
+}
+
+void MainMenuButtons_Vorn::RateUsLink() {
+    gb::open_link(world(), gb::Link::StorePage);
+}
+
+void MainMenuButtons_Vorn::PrivacyPolicyLink() {
+    gb::open_link(world(), gb::Link::PrivacyPage);
+}

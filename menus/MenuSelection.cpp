@@ -1,0 +1,45 @@
+#include "menus/MenuSelection.h"
+
+#include "core/scene_names.h"
+#include "menus/menu_click.h"
+#include "platform/engine/world.h"
+#include "platform/services/ads.h"
+
+void MenuSelection::on_start() {
+    inst = gb::Ref<MenuSelection>(std::static_pointer_cast<MenuSelection>(shared_from_this()));
+    if (auto* ads = gb::AdService::of(world())) ads->show_banner();
+    world().input().multi_touch = false;
+}
+
+void MenuSelection::show_hint(const gb::AssetName& picture) {
+    gb::UiImage& image = *hint;
+    image.picture = picture.name;
+    image.set_enabled(true);
+}
+
+void MenuSelection::Menu_Selection(int i) {
+    menu_click(world());
+    menu_value = i - 1;
+    show_hint(Cake_without_shap.at(static_cast<size_t>(menu_value)));
+    chake_shap_cheak = kWithoutFace;
+    world().scenes().load(scene::Cake_selection);
+}
+
+void MenuSelection::Menu_selection_shap(int i) {
+    menu_click(world());
+    menu_value = i - 1;
+    chake_shap_cheak = kWithFace;
+    show_hint(Cake_with_shap.at(static_cast<size_t>(menu_value)));
+    world().scenes().load(scene::Cake_selection);
+}
+
+void MenuSelection::RewardUserNow(int shape, int num) {
+    if (shape == kWithoutFace)
+        Menu_Selection(num);
+    else
+        Menu_selection_shap(num);
+}
+
+void MenuSelection::Right_btn() {
+    left->set_active(true);
+}

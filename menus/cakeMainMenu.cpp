@@ -1,0 +1,77 @@
+#include "menus/cakeMainMenu.h"
+
+#include "core/GameManager.h"
+#include "core/persistent_keys.h"
+#include "core/scene_names.h"
+#include "menus/mainMenuScript.h"
+#include "menus/menu_click.h"
+#include "platform/engine/animation.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/store.h"
+#include "platform/engine/visuals.h"
+#include "platform/engine/world.h"
+#include "platform/services/links.h"
+
+void cakeMainMenu::on_start() {
+    gb::World& w = world();
+    loading->set_active(false);
+    hint_active = true;
+    w.input().multi_touch = false;
+    ins = std::static_pointer_cast<cakeMainMenu>(shared_from_this());
+    gb::Store& store = w.store();
+    if (!store.has_key(keys::firstTime)) store.set_int(keys::firstTime, 0);
+    if (!store.has_key(keys::levelNo)) store.set_int(keys::levelNo, 0);
+}
+
+void cakeMainMenu::Play() {
+    gb::World& w = world();
+    menu_click(w);
+    if (gb::GameObject* bar = coinbar.get()) bar->set_active(false);
+    gb::Store& store = w.store();
+    if (store.get_int(keys::firstTime) != 0) {
+        w.scenes().load(scene::levelSelecion);
+        return;
+    }
+    // The very first play goes straight into level 0.
+    if (const auto* cake_value = w.registry().find_static(kCakeValueStatic))
+        cake_value->write(gb::to_text(Cake_For_Level.at(0)));
+    mainMenuScript::Mode = mainMenuScript::kFreeMode;
+    store.set_int(keys::levelNo, 0);
+    w.scenes().load(Levels_to_load.at(0));
+}
+
+void cakeMainMenu::GoToOrderMode() {
+    menu_click(world());
+    mainMenuScript::Mode = mainMenuScript::kOrderMode;
+    world().scenes().load(scene::orderScene);
+}
+
+void cakeMainMenu::ShowLevelFunc(gb::World& world) {
+    if (mainMenuScript::Mode != mainMenuScript::kFreeMode) return;
+    gb::Store& store = world.store();
+    if (store.get_int(keys::showlevel) != 0) return;
+    gb::GameObject* banner = world.find(kLevelBanner);
+    if (!banner) return;
+    store.set_int(keys::showlevel, 1);
+    if (auto* text = banner->get<gb::Text>()) {
+        text->set_enabled(true);
+        text->text = "Level No " + std::to_string(GameManager::Instance().levelNo + 1);
+    }
+    if (auto* anim = banner->get<gb::Animation>()) anim->set_enabled(true);
+}
+
+void cakeMainMenu::Rate_us() {
+    gb::open_link(world(), gb::Link::StorePage);
+}
+
+void cakeMainMenu::Rate_us_panle() {
+    gb::open_link(world(), gb::Link::StorePage);
+}
+
+void cakeMainMenu::More_games() {
+    gb::open_link(world(), gb::Link::MakerPage);
+}
+
+void cakeMainMenu::pricacy_panale() {
+    gb::open_link(world(), gb::Link::PrivacyPage);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The main menu's play button, its order-mode shortcut, its outside links,
+// and the owner of the level tables of free mode.
+//
+// The tables (one entry per level, 25 levels) are scene data of the main
+// menu and are read by later scenes as cakeMainMenu::ins->Levels_to_load[levelNo]
+// and so on. `ins` is a shared pointer on purpose: it keeps the script, and
+// with it the tables, alive for the rest of the run after the menu scene is
+// gone. Only the tables may be read through it then; the script's object and
+// its scene references are gone.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/handle.h"
+#include "platform/engine/object.h"
+#include "platform/engine/script.h"
+
+namespace gb {
+class World;
+}
+
+class cakeMainMenu : public gb::Script {
+public:
+    static constexpr int kLevelCount = 25;
+    // The cake choice of the recipe scenes, written when Play starts the first level.
+    static constexpr const char* kCakeValueStatic = "cake_selection_script.cake_value";
+    // The banner object of the recipe scenes.
+    static constexpr const char* kLevelBanner = "levelNoText";
+
+    // The main menu's script, set when the menu starts; never cleared.
+    static inline std::shared_ptr<cakeMainMenu> ins;
+    // True blocks the order-hint button of the recipe scenes.
+    static inline bool hint_active = false;
+
+    gb::Ref<gb::GameObject> loading;
+    gb::Ref<gb::GameObject> coinbar;
+    std::vector<std::string> Levels_to_load;  // first scene of each level
+    std::vector<int> Cake_For_Level;          // cake index of each level
+    std::vector<int> cake_for_face_level;     // cream picture of each level's face step
+
+    static void describe(gb::Describe<cakeMainMenu>& d) {
+        d.field("loading", &cakeMainMenu::loading)
+            .field("coinbar", &cakeMainMenu::coinbar)
+            .field("Levels_to_load", &cakeMainMenu::Levels_to_load)
+            .field("Cake_For_Level", &cakeMainMenu::Cake_For_Level)
+            .field("cake_for_face_level", &cakeMainMenu::cake_for_face_level)
+            .method("Play", &cakeMainMenu::Play)
+            .method("GoToOrderMode", &cakeMainMenu::GoToOrderMode)
+            .method("Rate_us", &cakeMainMenu::Rate_us)
+            .method("Rate_us_panle", &cakeMainMenu::Rate_us_panle)
+            .method("More_games", &cakeMainMenu::More_games)
+            .method("pricacy_panale", &cakeMainMenu::pricacy_panale);
+    }
+
+    void on_start() override;
+
+    // The level list, or on the very first play level 0 straight away.
+    void Play();
+    void GoToOrderMode();
+
+    // The "Level No N" banner of a started free-mode level, shown once per
+    // level by the first recipe scene that calls this (on its scene start).
+    // It reads only the world it is given, so it works after the menu is gone.
+    static void ShowLevelFunc(gb::World& world);
+
+    void Rate_us();
+    void Rate_us_panle();
+    void More_games();
+    void pricacy_panale();
+};
