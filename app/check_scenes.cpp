@@ -4,6 +4,7 @@
 
 #include "platform/data/scene_loader.h"
 #include "platform/engine/world.h"
+#include "platform/sdl/missing_assets.h"
 
 int check_all_scenes(gb::JsonSceneSource& source, const gb::ScriptRegistry& registry,
                      const std::filesystem::path& assets_dir, std::ostream& out) {
@@ -20,7 +21,10 @@ int check_all_scenes(gb::JsonSceneSource& source, const gb::ScriptRegistry& regi
         gb::SceneCheck c = source.check(scratch, name);
         for (auto& e : c.errors) out << e << "\n";
         problems += static_cast<int>(c.errors.size());
-        (void)assets_dir;
+        for (auto& m : gb::missing_assets(c.assets, assets_dir)) {
+            out << m << "\n";
+            ++problems;
+        }
     }
     out << names.size() << " scene(s) checked, " << problems << " problem(s)\n";
     return problems;

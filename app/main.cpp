@@ -15,6 +15,7 @@
 #include "platform/engine/world.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/play_script.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/store/sqlite_store.h"
 
 namespace fs = std::filesystem;
@@ -53,12 +54,10 @@ int run(const AppOptions& opt) {
     }
 
     std::unique_ptr<gb::Backend> backend;
-    if (opt.headless) {
+    if (opt.headless)
         backend = std::make_unique<gb::HeadlessBackend>();
-    } else {
-        std::cerr << "glimmerbake: this build has no window backend; run with --headless\n";
-        return 2;
-    }
+    else
+        backend = std::make_unique<gb::SdlBackend>();
     gb::BackendOptions bopt;
     bopt.data_dir = opt.data_dir.empty() ? default_data_dir() : opt.data_dir;
     bopt.assets_dir = assets_dir.string();

@@ -1,7 +1,12 @@
 #include "core/game_scripts.h"
 
 #include "audio_fx/DownArrowEffect.h"
+#include "audio_fx/FillDown.h"
+#include "audio_fx/FillUp.h"
 #include "audio_fx/FillUpFast.h"
+#include "audio_fx/LeftArrowEffect.h"
+#include "audio_fx/SoundHalper.h"
+#include "audio_fx/niddle.h"
 #include "core/DontDestroy.h"
 #include "core/GameManager.h"
 #include "core/LoadScene.h"
@@ -11,7 +16,16 @@
 #include "core/SplashScreenSCript.h"
 #include "core/exit_script.h"
 #include "core/home_Script.h"
+#include "menus/MainMenu.h"
+#include "menus/MainMenuButtons_Vorn.h"
+#include "menus/MenuSelection.h"
+#include "menus/Menu_order_selection.h"
+#include "menus/Rate_us_with_stars.h"
+#include "menus/Selected_Scene.h"
+#include "menus/cakeMainMenu.h"
 #include "menus/mainMenuScript.h"
+#include "menus/main_menuScript.h"
+#include "menus/scenefinish.h"
 #include "platform/engine/registry.h"
 
 namespace {
@@ -39,6 +53,36 @@ void register_core(gb::ScriptRegistry& r) {
 void register_effects(gb::ScriptRegistry& r) {
     r.add<FillUpFast>("FillUpFast");
     r.add<DownArrowEffect>("DownArrowEffect");
+    r.add<FillUp>("FillUp");
+    r.add<FillDown>("FillDown");
+    r.add<LeftArrowEffect>("LeftArrowEffect");
+    r.add<niddle>("niddle");
+    r.add<SoundHalper>("SoundHalper");
+}
+
+// The main menu, its modes, the menu book and the title screen.
+void register_menus(gb::ScriptRegistry& r) {
+    r.add<mainMenuScript>("mainMenuScript");
+    r.add<cakeMainMenu>("cakeMainMenu");
+    r.add<main_menuScript>("main_menuScript");
+    r.add<MainMenuButtons_Vorn>("MainMenuButtons_Vorn");
+    r.add<MenuSelection>("MenuSelection");
+    r.add<Menu_order_selection>("Menu_order_selection");
+    r.add<Selected_Scene>("Selected_Scene");
+    r.add<Rate_us_with_stars>("Rate_us_with_stars");
+    r.add<MainMenu>("MainMenu");
+    r.add<scenefinish>("scenefinish");
+
+    r.add_static("mainMenuScript.level_played_count_baby", &mainMenuScript::level_played_count_baby);
+    r.add_static("mainMenuScript.level_played_count_nob", &mainMenuScript::level_played_count_nob);
+    r.add_static("cakeMainMenu.hint_active", &cakeMainMenu::hint_active);
+    r.add_static("MenuSelection.menu_value", &MenuSelection::menu_value);
+    r.add_static("MenuSelection.chake_shap_cheak", &MenuSelection::chake_shap_cheak);
+    r.add_static("Menu_order_selection.Menu_order_points", &Menu_order_selection::Menu_order_points);
+    r.add_static("MainMenu.audio", &MainMenu::audio);
+    r.add_static("MainMenu.audio1", &MainMenu::audio1);
+    r.add_static("MainMenu.audio2", &MainMenu::audio2);
+    r.add_static("MainMenu.audio3", &MainMenu::audio3);
 }
 
 }  // namespace
@@ -46,4 +90,5 @@ void register_effects(gb::ScriptRegistry& r) {
 void register_game_scripts(gb::ScriptRegistry& registry) {
     register_core(registry);
     register_effects(registry);
+    register_menus(registry);
 }

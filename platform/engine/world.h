@@ -34,6 +34,7 @@ public:
     // --- services (not owned; set up by the app or the test driver)
     const ScriptRegistry& registry() const { return registry_; }
     Store& store() const;
+    bool has_store() const { return store_ != nullptr; }
     void set_store(Store* s) { store_ = s; }
     AppHost& host() const;
     void set_host(AppHost* h) { host_ = h; }

@@ -92,14 +92,14 @@ void RenderSystem::draw(World& world) {
         if (it.kind == Kind::Sprite)
             draw_sprite(world, *it.obj, static_cast<const Sprite&>(*it.c));
         else
-            draw_particles(world, *it.obj, static_cast<const ParticleEmitter&>(*it.c), false);
+            draw_particles(world, static_cast<const ParticleEmitter&>(*it.c), false);
     }
     for (auto& it : ui_items_) {
         switch (it.kind) {
             case Kind::Image: draw_image(world, *it.obj, static_cast<const UiImage&>(*it.c)); break;
             case Kind::Text: draw_text(world, *it.obj, static_cast<const Text&>(*it.c)); break;
             case Kind::Particles:
-                draw_particles(world, *it.obj, static_cast<const ParticleEmitter&>(*it.c), true);
+                draw_particles(world, static_cast<const ParticleEmitter&>(*it.c), true);
                 break;
             case Kind::Sprite: break;
         }
@@ -275,8 +275,7 @@ void RenderSystem::draw_text(World& w, GameObject& o, const Text& t) {
 
 // ---------------------------------------------------------------- particles
 
-void RenderSystem::draw_particles(World& w, GameObject& o, const ParticleEmitter& e, bool canvas) {
-    (void)o;
+void RenderSystem::draw_particles(World& w, const ParticleEmitter& e, bool canvas) {
     const auto& ps = e.particles();
     if (ps.empty()) return;
     float unit = canvas ? 1.0f : w.camera().pixels_per_unit();

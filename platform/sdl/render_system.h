@@ -81,7 +81,7 @@ private:
     void draw_stamps(World& w, const Sprite& s);
     void draw_image(World& w, GameObject& o, const UiImage& im);
     void draw_text(World& w, GameObject& o, const Text& t);
-    void draw_particles(World& w, GameObject& o, const ParticleEmitter& e, bool canvas);
+    void draw_particles(World& w, const ParticleEmitter& e, bool canvas);
     SDL_Texture* disc();
 
     SDL_Renderer* renderer_;

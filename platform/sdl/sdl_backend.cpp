@@ -168,12 +168,7 @@ void SdlBackend::resume() {
 }
 
 void SdlBackend::flush_store() {
-    if (!world_) return;
-    try {
-        world_->store().flush();
-    } catch (const std::logic_error&) {
-        // A world without a store has nothing to flush.
-    }
+    if (world_ && world_->has_store()) world_->store().flush();
 }
 
 void SdlBackend::open_url(const std::string& url) {

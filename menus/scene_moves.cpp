@@ -1,0 +1,33 @@
+#include "menus/scene_moves.h"
+
+#include "platform/engine/particles.h"
+#include "platform/engine/sound.h"
+
+namespace scene_moves {
+
+gb::Tween move_to(gb::World& world, std::string_view name, float x, float y, double seconds, gb::Ease ease) {
+    gb::GameObject* obj = world.find(name);
+    if (!obj) return {};
+    return gb::tween::move(*obj, {x, y, obj->world_position().z}, seconds).ease(ease);
+}
+
+void play_particles(gb::World& world, std::string_view name) {
+    if (gb::GameObject* obj = world.find(name))
+        if (auto* p = obj->get<gb::ParticleEmitter>()) p->play();
+}
+
+void play_sound(gb::World& world, std::string_view name) {
+    if (gb::GameObject* obj = world.find(name))
+        if (auto* s = obj->get<gb::SoundSource>()) s->play();
+}
+
+gb::Tween bring_in_next(gb::World& world) {
+    return move_to(world, "next", kNextX, kNextY, 1.0, gb::Ease::OutBounce);
+}
+
+void play_task_sounds(gb::World& world) {
+    play_sound(world, "task5");
+    play_sound(world, "task4");
+}
+
+}  // namespace scene_moves
