@@ -4,13 +4,11 @@
 // each case as a ratio of the floors, and every case reports the heap
 // allocations per frame it made in the steady state (the goal is none).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
+#include "bench/alloc_count.h"
+#include "bench/ratio_reporter.h"
 #include "platform/engine/animation.h"
 #include "platform/engine/mask.h"
 #include "platform/engine/object.h"
@@ -20,8 +18,6 @@
 #include "platform/engine/sound.h"
 #include "platform/engine/visuals.h"
 #include "platform/engine/world.h"
-
-long bench_allocations();  // anim_alloc_count.cpp
 
 namespace {
 
@@ -117,16 +113,11 @@ struct Scene {
     }
 };
 
-long steady_frames(benchmark::State& state, Scene& s) {
+void steady_frames(benchmark::State& state, Scene& s) {
     for (int i = 0; i < 120; ++i) s.world.step(kFrame);  // past start-up and the first passes
-    long before = bench_allocations();
-    long frames = 0;
-    for (auto _ : state) {
-        s.world.step(kFrame);
-        ++frames;
-    }
-    state.counters["allocs/frame"] = double(bench_allocations() - before) / double(frames ? frames : 1);
-    return frames;
+    const long before = bench_allocations();
+    for (auto _ : state) s.world.step(kFrame);
+    report_allocations_per_frame(state, before);
 }
 
 void BM_EmptyStep(benchmark::State& state) {
@@ -178,15 +169,14 @@ void BM_VisibleAtWith150Stamps(benchmark::State& state) {
         st.set_world_position({float(i % 15) * 0.3f, float(i / 15) * 0.3f, -2});
     }
     for (int i = 0; i < 120; ++i) s.world.step(kFrame);
-    long before = bench_allocations();
-    long frames = 0, hits = 0;
+    const long before = bench_allocations();
+    long hits = 0;
     for (auto _ : state) {
         s.world.step(kFrame);
         for (int q = 0; q < 10; ++q) hits += gb::visible_at(cream, {float(q) * 0.5f, 1.0f, 0});
-        ++frames;
     }
     benchmark::DoNotOptimize(hits);
-    state.counters["allocs/frame"] = double(bench_allocations() - before) / double(frames ? frames : 1);
+    report_allocations_per_frame(state, before);
 }
 
 BENCHMARK(BM_EmptyStep);
@@ -196,52 +186,13 @@ BENCHMARK(BM_FiftyEmitters);
 BENCHMARK(BM_FiveHundredSoundSources);
 BENCHMARK(BM_VisibleAtWith150Stamps);
 
-// Prints as usual and remembers each benchmark's mean time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            Mean& m = means_[run.run_name.function_name];
-            m.total += run.GetAdjustedRealTime();
-            ++m.count;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void print_ratios() const {
-        for (const char* c : {"BM_FiveHundredAnimations", "BM_FiftyEmitters", "BM_FiveHundredSoundSources",
-                              "BM_VisibleAtWith150Stamps"}) {
-            const double t = mean(c);
-            if (t <= 0) continue;
-            for (const char* base : {"BM_EmptyStep", "BM_ObjectsStill"})
-                if (const double b = mean(base); b > 0)
-                    std::printf("%s / %s: %.1fx\n", c + 3, base + 3, t / b);
-        }
-    }
-
-private:
-    struct Mean {
-        double total = 0;
-        int count = 0;
-    };
-    double mean(const std::string& name) const {
-        auto it = means_.find(name);
-        return it == means_.end() || it->second.count == 0 ? 0.0 : it->second.total / it->second.count;
-    }
-    std::map<std::string, Mean> means_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratios();
-    benchmark::Shutdown();
-    return 0;
+    std::vector<gb::bench::Ratio> ratios;
+    for (const char* c : {"BM_FiveHundredAnimations", "BM_FiftyEmitters", "BM_FiveHundredSoundSources",
+                          "BM_VisibleAtWith150Stamps"})
+        for (const char* floor : {"BM_EmptyStep", "BM_ObjectsStill"})
+            ratios.push_back({c, floor, gb::bench::Clock::Real});
+    return gb::bench::run_benchmarks_with_ratios(argc, argv, ratios, /*interleave=*/false);
 }

@@ -5,17 +5,14 @@
 // alone. The last lines print the load's time as a ratio of the parse.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "platform/data/codecs.h"
 #include "platform/data/engine_codecs.h"
 #include "platform/data/scene_loader.h"
@@ -185,51 +182,12 @@ BENCHMARK(BM_ParseJsonOnly)->Unit(benchmark::kMillisecond)->Repetitions(kRepetit
 BENCHMARK(BM_BuildScene)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 BENCHMARK(BM_LoadSceneNow)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
-// Prints as usual and keeps every repetition's time, for the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            times_[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // Medians, so one slow repetition does not swing the ratio.
-    void print_ratios() {
-        const double base = median("BM_ParseJsonOnly");
-        if (base <= 0) return;
-        for (const char* name : {"BM_BuildScene", "BM_LoadSceneNow"}) {
-            const double t = median(name);
-            if (t > 0) std::printf("%s / ParseJsonOnly (median CPU time): %.2fx\n", name + 3, t / base);
-        }
-    }
-
-private:
-    double median(const std::string& name) {
-        std::vector<double>& t = times_[name];
-        if (t.empty()) return 0.0;
-        std::sort(t.begin(), t.end());
-        return t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
-    }
-    std::map<std::string, std::vector<double>> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratios();
-    benchmark::Shutdown();
-    return 0;
+    using gb::bench::Clock;
+    return gb::bench::run_benchmarks_with_ratios(argc, argv,
+                                                 {{"BM_BuildScene", "BM_ParseJsonOnly", Clock::Cpu},
+                                                  {"BM_LoadSceneNow", "BM_ParseJsonOnly", Clock::Cpu}},
+                                                 /*interleave=*/true);
 }

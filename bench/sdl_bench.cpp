@@ -5,27 +5,25 @@
 //   - CPU time of a frame: an empty clear-and-present loop, versus a scene of
 //     300 pictures (240 world pictures, one in eight tilted, and 60 UI images)
 //     with 60 endless tweens moving, scaling and turning them (20 each).
-// Each figure is also printed as a ratio to its empty-program baseline.
+// Each figure is also printed as a ratio to its empty-program baseline: wall
+// time for a start (the work is in the child), process CPU time for a frame.
 //
 // Runs under Xvfb (`xvfb-run -a BUILD/bench/sdl_bench`) or, without a display,
 // on SDL's dummy video driver. Both sides use the software renderer
 // (GB_BENCH_RENDERER=gpu: the default accelerated one).
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <SDL2/SDL.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "platform/data/codecs.h"
 #include "platform/data/scene_loader.h"
 #include "platform/engine/object.h"
@@ -65,21 +63,46 @@ gb::BackendOptions window_options() {
     return o;
 }
 
+// The empty SDL2 program both baselines measure: a window and a renderer that
+// clears and presents. One class, so the start and the frame baselines open
+// the very same thing.
+class EmptyWindow {
+public:
+    EmptyWindow() {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+        window_ = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window_)
+            renderer_ =
+                SDL_CreateRenderer(window_, -1, gpu() ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+        if (renderer_) SDL_RenderSetLogicalSize(renderer_, 1920, 1080);
+    }
+    ~EmptyWindow() {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+    EmptyWindow(const EmptyWindow&) = delete;
+    EmptyWindow& operator=(const EmptyWindow&) = delete;
+
+    bool open() const { return renderer_ != nullptr; }
+    void present() {
+        SDL_SetRenderDrawColor(renderer_, 250, 245, 230, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderPresent(renderer_);
+    }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
 // ---------------------------------------------------------------- child processes
 
 int child_empty() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* w = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, gpu() ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
-    if (!r) return 1;
-    SDL_RenderSetLogicalSize(r, 1920, 1080);
-    SDL_SetRenderDrawColor(r, 250, 245, 230, 255);
-    SDL_RenderClear(r);
-    SDL_RenderPresent(r);
-    SDL_DestroyRenderer(r);
-    SDL_DestroyWindow(w);
-    SDL_Quit();
+    EmptyWindow window;
+    if (!window.open()) return 1;
+    window.present();
     return 0;
 }
 
@@ -104,91 +127,50 @@ int child_game() {
     return 0;
 }
 
-// Runs this program again as `mode`; returns its wall time in seconds (negative on failure).
-double run_child(const char* mode) {
+// Runs this program again as `mode` and waits for it; false if it failed.
+bool run_child(const char* mode) {
     char self[4096];
     ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return -1;
+    if (n <= 0) return false;
     self[n] = 0;
     char arg[] = "--child";
     char* argv[] = {self, arg, const_cast<char*>(mode), nullptr};
-    auto t0 = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, self, nullptr, nullptr, argv, environ) != 0) return -1;
+    if (posix_spawn(&pid, self, nullptr, nullptr, argv, environ) != 0) return false;
     int status = 0;
     waitpid(pid, &status, 0);
-    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-double cpu_now() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec * 1e-9;
-}
-
-std::map<std::string, double> g_baseline;  // seconds, by measure
-std::vector<std::pair<std::string, std::string>> g_ratios;  // by benchmark, printed at the end
-
-void report(benchmark::State& st, const char* name, const char* measure, double mean, bool baseline) {
-    st.counters["ms"] = mean * 1e3;
-    if (baseline) {
-        g_baseline[measure] = mean;
-    } else if (g_baseline.count(measure) && g_baseline[measure] > 0) {
-        double ratio = mean / g_baseline[measure];
-        st.counters["x_empty"] = ratio;
-        char line[256];
-        std::snprintf(line, sizeof line, "  %-36s %8.3f ms  = %6.2f x the empty window's %.3f ms", name,
-                      mean * 1e3, ratio, g_baseline[measure] * 1e3);
-        // Google Benchmark may run a function more than once; its last run counts.
-        std::erase_if(g_ratios, [&](const auto& r) { return r.first == name; });
-        g_ratios.emplace_back(name, line);
-    }
-}
-
-void cold_start(benchmark::State& st, const char* name, const char* mode, bool baseline) {
-    double total = 0;
-    int runs = 0;
-    for (auto _ : st) {
-        double s = run_child(mode);
-        if (s < 0) {
+void cold_start(benchmark::State& st, const char* mode) {
+    for (auto _ : st)
+        if (!run_child(mode)) {
             st.SkipWithError("the child process failed");
             return;
         }
-        total += s;
-        ++runs;
-    }
-    report(st, name, "start", total / runs, baseline);
 }
 
-void BM_ColdStart_EmptyWindow(benchmark::State& st) { cold_start(st, "cold start, empty window", "empty", true); }
-void BM_ColdStart_GameFixtureScene(benchmark::State& st) { cold_start(st, "cold start, game on fixture scene", "game", false); }
+void BM_ColdStart_EmptyWindow(benchmark::State& st) {
+    cold_start(st, "empty");
+}
+void BM_ColdStart_GameFixtureScene(benchmark::State& st) {
+    cold_start(st, "game");
+}
 
 // ---------------------------------------------------------------- frames
 
 void BM_Frame_EmptyWindow(benchmark::State& st) {
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_Window* w = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, gpu() ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
-    if (!r) {
+    EmptyWindow window;
+    if (!window.open()) {
         st.SkipWithError("no renderer");
         return;
     }
-    SDL_RenderSetLogicalSize(r, 1920, 1080);
-    double cpu = cpu_now();
     for (auto _ : st) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
         }
-        SDL_SetRenderDrawColor(r, 250, 245, 230, 255);
-        SDL_RenderClear(r);
-        SDL_RenderPresent(r);
+        window.present();
     }
-    report(st, "frame, empty window", "frame", (cpu_now() - cpu) / double(st.iterations()), true);
-    SDL_DestroyRenderer(r);
-    SDL_DestroyWindow(w);
-    SDL_Quit();
 }
 
 void BM_Frame_300PicturesWith60Tweens(benchmark::State& st) {
@@ -204,7 +186,8 @@ void BM_Frame_300PicturesWith60Tweens(benchmark::State& st) {
     world.add_system(tweens);
     backend.attach(world);
 
-    const char* pictures[] = {"fixture_cupcake", "fixture_star", "fixture_bowl", "fixture_cookie", "fixture_ring"};
+    const char* pictures[] = {"fixture_cupcake", "fixture_star", "fixture_bowl", "fixture_cookie",
+                              "fixture_ring"};
     std::vector<gb::GameObject*> objs;
     for (int i = 0; i < 240; ++i) {
         auto& o = world.create("pic" + std::to_string(i));
@@ -229,9 +212,16 @@ void BM_Frame_300PicturesWith60Tweens(benchmark::State& st) {
     for (int i = 0; i < 60; ++i) {
         gb::GameObject& o = *objs[static_cast<size_t>(i * 5)];
         switch (i % 3) {
-            case 0: gb::tween::move_local_y(o, o.position().y + 0.6f, 1.0 + i % 4 * 0.25).loop(gb::LoopMode::PingPong); break;
-            case 1: gb::tween::scale(o, 1.4f, 0.8).loop(gb::LoopMode::PingPong); break;
-            default: gb::tween::rotate_local(o, o.rotation() + 360, 2.0).loop(gb::LoopMode::Restart); break;
+            case 0:
+                gb::tween::move_local_y(o, o.position().y + 0.6f, 1.0 + i % 4 * 0.25)
+                    .loop(gb::LoopMode::PingPong);
+                break;
+            case 1:
+                gb::tween::scale(o, 1.4f, 0.8).loop(gb::LoopMode::PingPong);
+                break;
+            default:
+                gb::tween::rotate_local(o, o.rotation() + 360, 2.0).loop(gb::LoopMode::Restart);
+                break;
         }
     }
     // Warm up: every raster size the tweens pass through is made once.
@@ -240,13 +230,11 @@ void BM_Frame_300PicturesWith60Tweens(benchmark::State& st) {
         world.step(1.0 / 60);
         backend.present();
     }
-    double cpu = cpu_now();
     for (auto _ : st) {
         backend.pump(world.input());
         world.step(1.0 / 60);
         backend.present();
     }
-    report(st, "frame, 300 pictures + 60 tweens", "frame", (cpu_now() - cpu) / double(st.iterations()), false);
     backend.close();
 }
 
@@ -255,17 +243,21 @@ void BM_Frame_300PicturesWith60Tweens(benchmark::State& st) {
 BENCHMARK(BM_ColdStart_EmptyWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 BENCHMARK(BM_ColdStart_GameFixtureScene)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 BENCHMARK(BM_Frame_EmptyWindow)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->MinTime(2.0);
-BENCHMARK(BM_Frame_300PicturesWith60Tweens)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->MinTime(2.0);
+BENCHMARK(BM_Frame_300PicturesWith60Tweens)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->MinTime(2.0);
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
         return std::strcmp(argv[2], "empty") == 0 ? child_empty() : child_game();
     // Without a display, SDL's dummy driver stands in (the backend takes a named driver as meant).
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    std::printf("\nratios to the empty SDL2 window program (same run, %s renderer):\n", gpu() ? "default" : "software");
-    for (auto& [name, line] : g_ratios) std::printf("%s\n", line.c_str());
-    benchmark::Shutdown();
-    return 0;
+    std::printf("renderer: %s\n", gpu() ? "default (GB_BENCH_RENDERER=gpu)" : "software");
+    using gb::bench::Clock;
+    return gb::bench::run_benchmarks_with_ratios(
+        argc, argv,
+        {{"BM_ColdStart_GameFixtureScene", "BM_ColdStart_EmptyWindow", Clock::Real},
+         {"BM_Frame_300PicturesWith60Tweens", "BM_Frame_EmptyWindow", Clock::Cpu}},
+        /*interleave=*/false);
 }

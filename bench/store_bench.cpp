@@ -5,17 +5,14 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
 
@@ -147,53 +144,12 @@ BENCHMARK(BM_SqliteStore)
     ->Iterations(1)
     ->Repetitions(kRepetitions);
 
-// Prints as usual and keeps every repetition's time, for the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Colour only on a terminal, so a saved log stays readable.
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            times_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // Medians, so one slow repetition does not swing the ratio.
-    void print_ratios() {
-        const double store = median("BM_SqliteStore");
-        if (store <= 0) return;
-        for (const char* baseline : {"BM_RawSqliteAutocommit", "BM_MemoryStore"}) {
-            const double base = median(baseline);
-            if (base > 0) std::printf("SqliteStore / %s (median): %.2fx\n", baseline + 3, store / base);
-        }
-    }
-
-private:
-    double median(const std::string& name) {
-        std::vector<double>& t = times_[name];
-        if (t.empty()) return 0.0;
-        std::sort(t.begin(), t.end());
-        return t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
-    }
-    std::map<std::string, std::vector<double>> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Interleaving on by default; a flag given on the command line still wins.
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratios();
-    benchmark::Shutdown();
-    return 0;
+    using gb::bench::Clock;
+    return gb::bench::run_benchmarks_with_ratios(argc, argv,
+                                                 {{"BM_SqliteStore", "BM_RawSqliteAutocommit", Clock::Real},
+                                                  {"BM_SqliteStore", "BM_MemoryStore", Clock::Real}},
+                                                 /*interleave=*/true);
 }

@@ -4,41 +4,19 @@
 // last lines print each case as a ratio of the floor; every case also reports
 // heap allocations per frame in the steady state (the goal is none).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/alloc_count.h"
+#include "bench/ratio_reporter.h"
 #include "platform/engine/area.h"
 #include "platform/engine/overlap_system.h"
 #include "platform/engine/pointer_system.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/visuals.h"
 #include "platform/engine/world.h"
-
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-// Counts every heap allocation. Out of line, so the compiler never pairs a
-// call site's new with the free inside delete.
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -117,20 +95,18 @@ struct Scene {
 
 void run(benchmark::State& state, Scene& scene) {
     for (int i = 0; i < 240; ++i) scene.frame();  // past the first pairs and the first falls
-    long before = g_allocs.load();
+    const long before = bench_allocations();
     for (auto _ : state) scene.frame();
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocs.load() - before) / static_cast<double>(state.iterations());
+    report_allocations_per_frame(state, before);
     state.counters["pairs"] = static_cast<double>(scene.overlaps.pair_count());
 }
 
 void BM_EmptyStep(benchmark::State& state) {
     gb::ScriptRegistry registry;
     gb::World world(registry);
-    long before = g_allocs.load();
+    const long before = bench_allocations();
     for (auto _ : state) world.step(kFrame);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocs.load() - before) / static_cast<double>(state.iterations());
+    report_allocations_per_frame(state, before);
 }
 
 // The same objects, moved the same way, with no system looking at them.
@@ -170,61 +146,12 @@ BENCHMARK(BM_Overlap500AllBodies)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Overlap500Resting)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Pointer500)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual and remembers each benchmark's mean time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            Mean& m = means_[run.run_name.function_name];
-            m.total += run.GetAdjustedRealTime() * multiplier(run.time_unit);
-            ++m.count;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void print_ratios() const {
-        const double floor = mean("BM_EmptyStep");
-        if (floor <= 0) return;
-        for (auto& [name, m] : means_)
-            if (name != "BM_EmptyStep" && m.count > 0)
-                std::printf("%s / EmptyStep: %.0fx\n", name.c_str() + 3, m.total / m.count / floor);
-    }
-
-private:
-    struct Mean {
-        double total = 0;  // nanoseconds
-        int count = 0;
-    };
-    static double multiplier(benchmark::TimeUnit u) {
-        switch (u) {
-            case benchmark::kSecond:
-                return 1e9;
-            case benchmark::kMillisecond:
-                return 1e6;
-            case benchmark::kMicrosecond:
-                return 1e3;
-            default:
-                return 1;
-        }
-    }
-    double mean(const std::string& name) const {
-        auto it = means_.find(name);
-        return it == means_.end() || it->second.count == 0 ? 0.0 : it->second.total / it->second.count;
-    }
-    std::map<std::string, Mean> means_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratios();
-    benchmark::Shutdown();
-    return 0;
+    std::vector<gb::bench::Ratio> ratios;
+    for (const char* c : {"BM_AreasWithoutSystems", "BM_Overlap500", "BM_Overlap500AllBodies",
+                          "BM_Overlap500Resting", "BM_Pointer500"})
+        ratios.push_back({c, "BM_EmptyStep", gb::bench::Clock::Real});
+    return gb::bench::run_benchmarks_with_ratios(argc, argv, ratios, /*interleave=*/false);
 }

@@ -5,14 +5,10 @@
 // print the tweened frame as a ratio of each, so the number means the same
 // on a fast machine and a slow one.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <map>
-#include <memory>
-#include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "platform/engine/object.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/tween.h"
@@ -112,50 +108,12 @@ BENCHMARK(BM_EmptyStep);
 BENCHMARK(BM_ObjectsNoTweens);
 BENCHMARK(BM_ThousandTweens);
 
-// Prints as usual and remembers each benchmark's mean time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            Mean& m = means_[run.run_name.function_name];
-            m.total += run.GetAdjustedRealTime();
-            ++m.count;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void print_ratios() const {
-        const double tweens = mean("BM_ThousandTweens");
-        if (tweens <= 0) return;
-        for (const char* baseline : {"BM_EmptyStep", "BM_ObjectsNoTweens"}) {
-            const double base = mean(baseline);
-            if (base > 0) std::printf("ThousandTweens / %s: %.1fx\n", baseline + 3, tweens / base);
-        }
-    }
-
-private:
-    struct Mean {
-        double total = 0;
-        int count = 0;
-    };
-    double mean(const std::string& name) const {
-        auto it = means_.find(name);
-        return it == means_.end() || it->second.count == 0 ? 0.0 : it->second.total / it->second.count;
-    }
-    std::map<std::string, Mean> means_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratios();
-    benchmark::Shutdown();
-    return 0;
+    using gb::bench::Clock;
+    return gb::bench::run_benchmarks_with_ratios(argc, argv,
+                                                 {{"BM_ThousandTweens", "BM_EmptyStep", Clock::Real},
+                                                  {"BM_ThousandTweens", "BM_ObjectsNoTweens", Clock::Real}},
+                                                 /*interleave=*/false);
 }

@@ -16,6 +16,10 @@
 #include "core/SplashScreenSCript.h"
 #include "core/exit_script.h"
 #include "core/home_Script.h"
+#include "kitchen/prep/cake_selection_script.h"
+#include "kitchen/prep/cookies_selection_script_MN.h"
+#include "kitchen/prep/cup_cake_selection_MN.h"
+#include "kitchen/prep/register.h"
 #include "menus/MainMenu.h"
 #include "menus/MainMenuButtons_Vorn.h"
 #include "menus/MenuSelection.h"
@@ -26,6 +30,8 @@
 #include "menus/mainMenuScript.h"
 #include "menus/main_menuScript.h"
 #include "menus/scenefinish.h"
+#include "orders/OrderControler.h"
+#include "orders/random_orderGenrated.h"
 #include "platform/engine/registry.h"
 
 namespace {
@@ -85,10 +91,25 @@ void register_menus(gb::ScriptRegistry& r) {
     r.add_static("MainMenu.audio3", &MainMenu::audio3);
 }
 
+// The customer order and the recipe choices.
+void register_orders(gb::ScriptRegistry& r) {
+    r.add<random_orderGenrated>("random_orderGenrated");
+    r.add<OrderControler>("OrderControler");
+    r.add<cake_selection_script>("cake_selection_script");
+    r.add<cup_cake_selection_MN>("cup_cake_selection_MN");
+    r.add<cookies_selection_script_MN>("cookies_selection_script_MN");
+
+    r.add_static("cake_selection_script.cake_value", &cake_selection_script::cake_value);
+    r.add_static("cup_cake_selection_MN.cupCake_value", &cup_cake_selection_MN::cupCake_value);
+    r.add_static("cookies_selection_script_MN.cookies_value", &cookies_selection_script_MN::cookies_value);
+}
+
 }  // namespace
 
 void register_game_scripts(gb::ScriptRegistry& registry) {
     register_core(registry);
     register_effects(registry);
     register_menus(registry);
+    register_kitchen_prep_scripts(registry);
+    register_orders(registry);
 }

@@ -11,7 +11,8 @@ namespace kitchen {
 
 gb::Vec3 DragGrip::pointer_point(const gb::GameObject& prop, const gb::PointerEvent& event) const {
     gb::Vec3 at = event.world;
-    if (gb::canvas_of(prop)) at = gb::Camera::screen_to_canvas(event.screen, prop.world().camera().screen_size);
+    if (gb::canvas_of(prop))
+        at = gb::Camera::screen_to_canvas(event.screen, prop.world().camera().screen_size);
     at.z = screenPoint.z;
     return at;
 }

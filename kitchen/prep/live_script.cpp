@@ -28,7 +28,8 @@ gb::Script* find_live_script(gb::World& world, std::string_view class_name) {
 gb::Ref<gb::GameObject> object_field(const gb::Script& script, std::string_view field) {
     const gb::ScriptClass* cls = script.script_class();
     const gb::FieldInfo* f = cls ? cls->field(field) : nullptr;
-    if (!f || f->kind != gb::FieldKind::Object || f->list) return {};
+    // A component field reads back as the object that carries the component.
+    if (!f || f->list || (f->kind != gb::FieldKind::Object && f->kind != gb::FieldKind::Component)) return {};
     gb::FieldValue v = f->get(script);
     if (v.items.empty()) return {};
     auto* ref = std::get_if<gb::Ref<gb::GameObject>>(&v.items.front());

@@ -19,8 +19,9 @@ namespace kitchen {
 // nullptr when the registry knows no such class or none is running.
 gb::Script* find_live_script(gb::World& world, std::string_view class_name);
 
-// The object wired into the named object field of `script`, as its class
-// describes it; empty when the class has no such object field.
+// The object wired into the named field of `script`, as its class describes
+// it (an object field, or a component field: the component's object); empty
+// when the class has no such field.
 gb::Ref<gb::GameObject> object_field(const gb::Script& script, std::string_view field);
 
 }  // namespace kitchen

@@ -18,8 +18,12 @@ bool picture_shown(const gb::GameObject& obj);
 
 // The hint hand: shown while a prop is held, hidden on release and on an
 // accepted drop.
-inline void show_hint(gb::GameObject& hand) { show_picture(hand, true); }
-inline void hide_hint(gb::GameObject& hand) { show_picture(hand, false); }
+inline void show_hint(gb::GameObject& hand) {
+    show_picture(hand, true);
+}
+inline void hide_hint(gb::GameObject& hand) {
+    show_picture(hand, false);
+}
 
 // Switches the prop's touch area (every area it carries) on or off. Areas are
 // also what overlaps are measured with, so an untouchable prop meets nothing.

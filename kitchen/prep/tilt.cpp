@@ -11,13 +11,14 @@
 namespace kitchen {
 
 namespace {
-constexpr double kDeadZone = 0.05;        // g of left tilt that count for nothing
-constexpr double kRightOrFlat = -0.01;    // x at or above this is no left tilt at all
-constexpr double kGPerUnit = 0.15;        // g per unit of the factor
+constexpr double kDeadZone = 0.05;      // g of left tilt that count for nothing
+constexpr double kRightOrFlat = -0.01;  // x at or above this is no left tilt at all
+constexpr double kGPerUnit = 0.15;      // g per unit of the factor
 }  // namespace
 
 float tilt_factor(gb::Vec3 acceleration) {
-    // In double: x = -0.2 must give exactly the first non-zero factor, 1.
+    // In double, so that x = -0.2 gives the first non-zero factor, 1, and not
+    // a rounding error below it.
     const double x = acceleration.x;
     const double t = std::abs(x);
     if (t < kDeadZone || !(x < kRightOrFlat)) return 0;
@@ -62,8 +63,8 @@ void tilt_frame(gb::Script& self, ControllerLink& link, float degrees, std::span
         flags->cheak = false;
         if (row.sets_touch_cheak) flags->touch_cheak = true;
         if (!controller->call(row.pour))
-            self.world().report_script_error(self, "on_frame",
-                                             std::string(link.class_name()) + " has no method \"" + row.pour + "\"");
+            self.world().report_script_error(
+                self, "on_frame", std::string(link.class_name()) + " has no method \"" + row.pour + "\"");
         return;
     }
 }

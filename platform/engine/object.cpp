@@ -90,6 +90,9 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
     float wr = world_rotation();
     Vec3 ws = world_scale();
     bool was_active = active();
+    // Leaving the running tree (under a template or a staged load): its scripts
+    // and components say goodbye first, while the tree around them is intact.
+    if (live_ && parent && !parent->live_) world_->retire_subtree(*this);
 
     std::shared_ptr<GameObject> self;
     if (parent_) {
@@ -113,7 +116,7 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         scale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
     }
-    bool now_live = parent ? parent->live_ : live_;
+    bool now_live = parent ? parent->live_ : true;  // every root of the world runs
     if (now_live && !live_) {
         world_->adopt_subtree(*this);  // runs the lifecycle of whatever is active
         return;

@@ -95,6 +95,7 @@ private:
     bool started_ = false;
     bool start_queued_ = false;
     bool shown_ = false;
+    bool registered_ = false;  // listed in the world's every-frame list
     bool resuming_ = false;  // frames of stopped sequences are freed after the resume pass
     std::vector<Running> sequences_;
     std::vector<DelayedCall> delayed_;

@@ -1,6 +1,7 @@
 #include "platform/engine/world.h"
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 
 #include "platform/engine/button.h"
@@ -167,7 +168,8 @@ void World::attach_live(GameObject& obj, const std::shared_ptr<Component>& c) {
     c->attached_live_ = true;
     if (auto s = std::dynamic_pointer_cast<Script>(c)) {
         if (!s->class_) s->class_ = registry_.find(std::type_index(typeid(*s)));
-        scripts_.push_back(s);
+        if (!s->registered_) scripts_.push_back(s);  // a script retired this frame is still listed
+        s->registered_ = true;
     } else {
         c->on_attached();
     }
@@ -197,6 +199,23 @@ void World::make_live(GameObject& obj) {
     auto comps = obj.components_;
     for (auto& c : comps) attach_live(obj, c);
     for (auto& k : obj.children_) make_live(*k);
+}
+
+void World::retire_subtree(GameObject& obj) {
+    if (obj.active()) deactivate_subtree(obj);
+    std::function<void(GameObject&)> retire = [&](GameObject& o) {
+        for (auto& c : o.components_) {
+            if (!c->attached_live_) continue;
+            c->attached_live_ = false;
+            if (dynamic_cast<Script*>(c.get()))
+                scripts_dirty_ = true;  // leaves scripts_ at the sweep, never mid-iteration
+            else
+                c->on_detached();
+        }
+        o.live_ = false;
+        for (auto& k : o.children_) retire(*k);
+    };
+    retire(obj);
 }
 
 void World::adopt_subtree(GameObject& obj) {
@@ -518,7 +537,11 @@ void World::sweep_destroyed() {
     }
     destroy_queue_.clear();
     if (scripts_dirty_) {
-        std::erase_if(scripts_, [](auto& s) { return s->destroyed(); });
+        std::erase_if(scripts_, [](auto& s) {
+            bool gone = s->destroyed() || !s->attached_live_;
+            if (gone) s->registered_ = false;
+            return gone;
+        });
         scripts_dirty_ = false;
     }
 }

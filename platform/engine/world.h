@@ -120,6 +120,7 @@ public:
     // --- used by the engine's own parts
     void adopt_scene(SceneContent& content);  // makes built roots live
     void adopt_subtree(GameObject& obj);      // makes a built object live where it stands
+    void retire_subtree(GameObject& obj);     // takes a live object out of the running tree
     void unload_scene();                      // destroys every root not kept
     void report_script_error(const Script& s, std::string_view where, std::string_view what);
     void on_activity_changed(GameObject& obj, bool now_active);

@@ -275,5 +275,28 @@ TEST(Reparent, RefusesCyclesAndKeepsActivityInStep) {
     EXPECT_EQ(stage.log.take(), "b:shown");
 }
 
+// Moving a live object under an object outside the running tree (a template)
+// takes it out of the frame; moving it back runs it again, once a frame.
+TEST(Reparent, LeavingAndRejoiningTheRunningTreeKeepsOneCallAFrame) {
+    Stage stage;
+    auto& prop = stage.world.create("prop");
+    stage.probe(prop);
+    stage.frame();
+    stage.log.take();
+
+    auto shelf = stage.world.create_detached("shelf");
+    prop.set_parent(shelf.get());
+    EXPECT_EQ(stage.log.take(), "prop:hidden");
+    EXPECT_FALSE(prop.live());
+    stage.frames(2);
+    EXPECT_EQ(stage.log.take(), "| |");
+
+    prop.set_parent(nullptr);  // rejoins before the retired entry was swept
+    EXPECT_TRUE(prop.live());
+    EXPECT_EQ(stage.log.take(), "prop:shown");
+    stage.frames(2);
+    EXPECT_EQ(stage.log.take(), "| prop:frame | prop:frame");
+}
+
 }  // namespace
 }  // namespace gb::test

@@ -47,9 +47,10 @@ TEST(Splash, LoadingSceneFillsInTenthsThenOpensTheMenu) {
         g->run_until([&] { return g->world().time() >= start + 0.3 * step + 0.15; }, 1.0);
         EXPECT_NEAR(bar->fill_amount, 0.1f * static_cast<float>(step + 1), 1e-5f) << "step " << step;
     }
-    g->run_for(0.45);  // past 3 s from the start
+    // The bar belongs to the loading scene, which the menu replaces at 3 s.
     EXPECT_FLOAT_EQ(bar->fill_amount, 1.0f);
     EXPECT_LE(bar->fill_amount, 1.0f);  // ten float tenths overshoot 1 by a hair
+    g->run_for(0.45);  // past 3 s from the start
     EXPECT_TRUE(menu_was_requested(g));
     EXPECT_EQ(g->world().script_errors(), 0) << g->world().last_script_error();
 }

@@ -10,13 +10,16 @@
 #include "kitchen/prep/step_grammar.h"
 #include "platform/engine/area.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/visuals.h"
 #include "tests/kitchen_prep/prep_game.h"
 
 namespace {
 
 using prep_test::PrepGame;
 
-gb::Vec3 stored() { return GameManager::Instance().is_old_position; }
+gb::Vec3 stored() {
+    return GameManager::Instance().is_old_position;
+}
 
 void expect_at(const gb::Vec3& actual, const gb::Vec3& expected, const char* what) {
     EXPECT_FLOAT_EQ(actual.x, expected.x) << what;
@@ -239,6 +242,25 @@ TEST(DragHooks, FruitHandShowsWhileAFruitIsHeldOnTheCakeMixingScreen) {
         EXPECT_FALSE(kitchen::picture_shown(hand));
         EXPECT_EQ(g.world().script_errors(), 0);
     }
+}
+
+// A cake controller that wires its fruit hint as a picture component.
+class SpriteHandController : public gb::Script {
+public:
+    gb::Ref<gb::Sprite> fruit_hand;
+    static void describe(gb::Describe<SpriteHandController>& d) {
+        d.field("fruit_hand", &SpriteHandController::fruit_hand);
+    }
+};
+
+TEST(DragHooks, FruitHandMayBeWiredAsItsPicture) {
+    PrepGame pg("cake_mixing",
+                [](gb::ScriptRegistry& r) { r.add<SpriteHandController>("cake_Controler_MN"); });
+    auto& g = pg.g;
+    ASSERT_TRUE(g.press("fruit"));
+    EXPECT_TRUE(kitchen::picture_shown(pg.obj("fruit_hand")));
+    g.release();
+    EXPECT_FALSE(kitchen::picture_shown(pg.obj("fruit_hand")));
 }
 
 TEST(DragHooks, FruitDragsOnWithoutAMixingController) {

@@ -22,7 +22,8 @@ void DropOnBowl::on_overlap_begin(gb::GameObject& other, gb::AreaKind) {
 
 PrepGame::PrepGame(const char* scene, std::function<void(gb::ScriptRegistry&)> stand_ins)
     : g(options(std::move(stand_ins))) {
-    if (!g.load(scene)) throw std::runtime_error("fixture scene did not load: " + g.world().scenes().last_error());
+    if (!g.load(scene))
+        throw std::runtime_error("fixture scene did not load: " + g.world().scenes().last_error());
     g.frame();  // scene start
 }
 

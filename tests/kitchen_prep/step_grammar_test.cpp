@@ -1,11 +1,12 @@
 // The pulsing highlight and the small moves of a kitchen step: available and
 // unavailable, the identity check, pictures and hints.
+#include "kitchen/prep/step_grammar.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "kitchen/prep/ScaleBtnEffect.h"
-#include "kitchen/prep/step_grammar.h"
 #include "platform/engine/tween.h"
 #include "tests/kitchen_prep/prep_game.h"
 
@@ -13,7 +14,9 @@ namespace {
 
 using prep_test::PrepGame;
 
-gb::TweenSystem& tweens(PrepGame& pg) { return *pg.g.world().system<gb::TweenSystem>(); }
+gb::TweenSystem& tweens(PrepGame& pg) {
+    return *pg.g.world().system<gb::TweenSystem>();
+}
 
 TEST(Pulse, FirstActivationStartsAnElasticPulseToOnePointOneAndBack) {
     PrepGame pg("pulse");

@@ -1,5 +1,7 @@
 // The three tilt controllers: the tilt factor, turning a parked prop while
 // the pour phase is on, and starting each prop's pour at its angle.
+#include "kitchen/prep/tilt.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include "kitchen/prep/Spaceship.h"
 #include "kitchen/prep/mobile_controler_Cupcake_MN.h"
 #include "kitchen/prep/mobile_controler_cookies_MN.h"
-#include "kitchen/prep/tilt.h"
 #include "tests/kitchen_prep/prep_game.h"
 
 namespace {
@@ -16,7 +17,9 @@ namespace {
 using prep_test::PourRecorder;
 using prep_test::PrepGame;
 
-constexpr gb::Vec3 kLeft(float x) { return {x, 0, -1}; }
+constexpr gb::Vec3 kLeft(float x) {
+    return {x, 0, -1};
+}
 
 // Switches on the tilt controller of a prop (they start switched off, as
 // the props' drops switch them on).
@@ -30,10 +33,10 @@ TEST(Tilt, FactorIsZeroUntilMinusPointTwoAndAtLeastOneFromThere) {
         float factor;
     };
     const Case cases[] = {
-        {0, 0},      {0.5f, 0},    {1, 0},      // flat or tipped the other way
+        {0, 0},       {0.5f, 0},   {1, 0},       // flat or tipped the other way
         {-0.005f, 0}, {-0.01f, 0}, {-0.04f, 0},  // hardly tipped
-        {-0.1f, 0},  {-0.19f, 0},               // tipped, but under 0.2 g
-        {-0.2f, 1},  {-0.35f, 2},  {-0.5f, 3},  {-1, 19.0f / 3},
+        {-0.1f, 0},   {-0.19f, 0},               // tipped, but under 0.2 g
+        {-0.2f, 1},   {-0.35f, 2}, {-0.5f, 3},  {-1, 19.0f / 3},
     };
     PrepGame pg("tilt_orphan");
     auto& cake = pg.script<Spaceship>("milk_pack");

@@ -1,8 +1,10 @@
-// Counts heap allocations for anim_bench. Kept in its own file so the
-// compiler never sees a replaced operator new next to its callers.
+// Kept in its own file so the compiler never sees the replaced operator new
+// next to its callers and pairs a new with the free inside delete.
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+long bench_allocations();  // alloc_count.h, kept free of Google Benchmark here
 
 namespace {
 std::atomic<long> g_allocs{0};
