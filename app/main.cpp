@@ -92,7 +92,14 @@ int run(const AppOptions& opt) {
         if (!opt.play_file.empty()) {
             auto status = play.tick(world);
             if (status == gb::PlayScript::Status::Passed) {
-                std::cout << "play: " << opt.play_file << " passed (" << play.size() << " commands)\n";
+                if (world.script_errors() > 0) {
+                    // Every check held, but a script failed on the way: the play-through is broken.
+                    std::cerr << opt.play_file << ": " << world.script_errors()
+                              << " script error(s), the last: " << world.last_script_error() << "\n";
+                    exit_code = 1;
+                } else {
+                    std::cout << "play: " << opt.play_file << " passed (" << play.size() << " commands)\n";
+                }
                 break;
             }
             if (status == gb::PlayScript::Status::Failed) {

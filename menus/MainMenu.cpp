@@ -57,7 +57,11 @@ gb::UiImage* image_of(gb::World& w, const char* name) {
 
 void MainMenu::on_start() {
     gb::World& w = world();
-    if (w.store().has_key(keys::sound) && w.store().get_int(keys::sound) == 0) SoundOff();
+    // The switch comes up as it was left; its off side starts hidden whatever the scene data says.
+    const bool sound_on = !(w.store().has_key(keys::sound) && w.store().get_int(keys::sound) == 0);
+    show_sound_switch(sound_on);
+    if (!sound_on)
+        if (gb::Mixer* mixer = w.mixer()) mixer->set_global_volume(0);
     move_to(w, "Light", -2.56f, 0.35f, 1, Ease::Linear).on_complete(*this, "LightArrived");
     start_sequence(button_sequence());
 }
@@ -76,7 +80,7 @@ void MainMenu::TitleDrop() {
 }
 
 void MainMenu::TitleArrived() {
-    if (gb::GameObject* title = world().find("Title")) title->add<LeftArrowEffect>();
+    if (gb::GameObject* title = world().find("Title")) scene_moves::add_effect<LeftArrowEffect>(*title);
 }
 
 void MainMenu::HandLoop() {
@@ -119,13 +123,18 @@ gb::Task MainMenu::button_sequence() {
 
 void MainMenu::ButtonsArrived() {
     for (const auto& b : kRow)
-        if (gb::GameObject* obj = world().find(b.name)) obj->add<niddle>();
+        if (gb::GameObject* obj = world().find(b.name)) scene_moves::add_effect<niddle>(*obj);
+}
+
+void MainMenu::show_sound_switch(bool on) {
+    gb::World& w = world();
+    show_switch(expect(w, "SBtnOff"), !on);
+    show_switch(expect(w, "SBtnOn"), on);
 }
 
 void MainMenu::set_sound(bool on) {
     gb::World& w = world();
-    show_switch(expect(w, "SBtnOff"), !on);
-    show_switch(expect(w, "SBtnOn"), on);
+    show_sound_switch(on);
     if (gb::Mixer* mixer = w.mixer()) mixer->set_global_volume(on ? 1.0f : 0.0f);
     w.store().set_int(keys::sound, on ? 1 : 0);
 }
@@ -176,5 +185,5 @@ void MainMenu::endscene() {
 }
 
 void MainMenu::NextArrived() {
-    if (gb::GameObject* next = world().find("next")) next->add<LeftArrowEffect>();
+    if (gb::GameObject* next = world().find("next")) scene_moves::add_effect<LeftArrowEffect>(*next);
 }

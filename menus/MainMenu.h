@@ -9,6 +9,11 @@
 // object the scene does not have is skipped; the sound switch and the sound
 // helpers expect theirs. The stored sound choice is applied again when the
 // screen starts.
+//
+// The game has no title screen of its own: the main menu carries this script,
+// so its bottom row (play, sound, rate, privacy), the bouncing title and the
+// sound switch are the main menu's. Its Play (to "MomSelection") is not wired
+// there; the menu's play button goes to cakeMainMenu.Play.
 #include <string>
 
 #include "platform/engine/script.h"
@@ -75,6 +80,7 @@ public:
 
 private:
     gb::Task button_sequence();
+    void show_sound_switch(bool on);
     void set_sound(bool on);
     void play_variant(const char* object, const char* prefix, int variants, std::string& remember);
 };

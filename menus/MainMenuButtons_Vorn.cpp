@@ -54,6 +54,8 @@ void MainMenuButtons_Vorn::CloseGDPRPanel() {
         menu_click(world());
         world().store().set_int(keys::privacy, 1);
         GDPRPanel->set_active(false);
+        // No panel is open any more, so the next back key opens one.
+        ispanel = false;
     } catch (const std::exception& e) {
         report(e);
     }

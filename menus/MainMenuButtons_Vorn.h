@@ -36,7 +36,7 @@ public:
 
     // Hides the rate and exit panels (not the consent panel).
     void ClosePanel();
-    // The consent was given: remembered, and the panel goes.
+    // The consent was given: remembered, and the panel goes (no panel is open then).
     void CloseGDPRPanel();
     void ExitApplication();
     void MoreGames();

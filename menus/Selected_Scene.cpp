@@ -55,4 +55,6 @@ gb::Task Selected_Scene::turn_back() {
     show(Right_page.at(2), false);
     show(Right_page.at(1), false);
     show(Right_page.at(0), true);
+    // Back at the first spread, its left page comes back with it.
+    show(Left_Page.at(0), true);
 }

@@ -3,10 +3,10 @@
 #include "core/GameManager.h"
 #include "core/persistent_keys.h"
 #include "core/scene_names.h"
+#include "kitchen/prep/cake_selection_script.h"
 #include "menus/mainMenuScript.h"
 #include "menus/menu_click.h"
 #include "platform/engine/animation.h"
-#include "platform/engine/registry.h"
 #include "platform/engine/store.h"
 #include "platform/engine/visuals.h"
 #include "platform/engine/world.h"
@@ -33,8 +33,7 @@ void cakeMainMenu::Play() {
         return;
     }
     // The very first play goes straight into level 0.
-    if (const auto* cake_value = w.registry().find_static(kCakeValueStatic))
-        cake_value->write(gb::to_text(Cake_For_Level.at(0)));
+    cake_selection_script::cake_value = Cake_For_Level.at(0);
     mainMenuScript::Mode = mainMenuScript::kFreeMode;
     store.set_int(keys::levelNo, 0);
     w.scenes().load(Levels_to_load.at(0));

@@ -23,8 +23,6 @@ class World;
 class cakeMainMenu : public gb::Script {
 public:
     static constexpr int kLevelCount = 25;
-    // The cake choice of the recipe scenes, written when Play starts the first level.
-    static constexpr const char* kCakeValueStatic = "cake_selection_script.cake_value";
     // The banner object of the recipe scenes.
     static constexpr const char* kLevelBanner = "levelNoText";
 

@@ -2,12 +2,25 @@
 // Moves of the title and scene-end scripts: objects found by name, sent to a
 // world x, y at their own depth, and the sounds and particles they start.
 #include <string_view>
+#include <typeindex>
 
 #include "platform/engine/object.h"
+#include "platform/engine/registry.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/world.h"
 
 namespace scene_moves {
+
+// Adds a motion effect to an object at run time, bound to its registered
+// class so that it is named and copied like one loaded from scene data.
+template <class Effect>
+void add_effect(gb::GameObject& obj) {
+    const gb::ScriptRegistry& registry = obj.world().registry();
+    if (const gb::ScriptClass* c = registry.find(std::type_index(typeid(Effect))))
+        obj.add_component(registry.create(c->name));
+    else
+        obj.add<Effect>();
+}
 
 // A move to world (x, y) keeping the object's depth; an empty tween when the
 // object is not there.

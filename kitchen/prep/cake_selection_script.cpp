@@ -67,7 +67,8 @@ std::string cake_selection_script::button_picture(int i) const {
     std::string picture;
     auto visit = [&](gb::GameObject& o) {
         const auto* b = o.get<gb::Button>();
-        if (!b || b->method != kChoiceMethod || !b->has_arg || b->arg != i || b->receiver() != this) return true;
+        if (!b || b->method != kChoiceMethod || !b->has_arg || b->arg != i || b->receiver() != this)
+            return true;
         if (const auto* im = o.get<gb::UiImage>())
             picture = im->picture;
         else if (const auto* sp = o.get<gb::Sprite>())

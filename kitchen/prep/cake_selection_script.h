@@ -38,8 +38,8 @@ public:
     gb::Ref<gb::GameObject> LOADING_BAR;  // the menu-mode score bar
     gb::Ref<gb::UiImage> fillBar;         // its fill
     gb::Ref<gb::GameObject> hint_button;
-    gb::Ref<gb::GameObject> loading;      // shown while the next scene loads
-    gb::Ref<gb::GameObject> order;        // "cakeBg", found in order mode
+    gb::Ref<gb::GameObject> loading;  // shown while the next scene loads
+    gb::Ref<gb::GameObject> order;    // "cakeBg", found in order mode
     std::vector<gb::Ref<gb::GameObject>> furites;
 
     static void describe(gb::Describe<cake_selection_script>& d) {

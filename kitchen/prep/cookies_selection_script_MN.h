@@ -16,9 +16,9 @@ public:
     // The chosen cookies cream, for the decoration step.
     static inline int cookies_value = 0;
 
-    gb::Ref<gb::UiImage> cup;    // the cream cup
-    gb::Ref<gb::UiImage> tool;   // the spreading tool
-    gb::Ref<gb::Sprite> creem;   // the cream on the cookie
+    gb::Ref<gb::UiImage> cup;   // the cream cup
+    gb::Ref<gb::UiImage> tool;  // the spreading tool
+    gb::Ref<gb::Sprite> creem;  // the cream on the cookie
     std::vector<gb::AssetName> cup_sprites;
     std::vector<gb::AssetName> tool_sprites;
     std::vector<gb::AssetName> creem_sprites;

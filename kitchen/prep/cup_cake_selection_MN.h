@@ -17,8 +17,8 @@ public:
     // The chosen cupcake cream, for the decoration step.
     static inline int cupCake_value = 0;
 
-    gb::Ref<gb::Sprite> creem;   // the cream in the cup
-    gb::Ref<gb::UiImage> tube;   // the piping tube
+    gb::Ref<gb::Sprite> creem;  // the cream in the cup
+    gb::Ref<gb::UiImage> tube;  // the piping tube
     std::vector<gb::AssetName> creem_sprites;
     std::vector<gb::AssetName> tube_sprites;
     gb::Ref<gb::ParticleEmitter> hit;

@@ -8,16 +8,17 @@
 
 namespace gb {
 
-// "button": {"target": "path", "method": "Name", "arg": 1, "script": "Class", "interactable": true}
+// "button": {"target": "path", "method": "Name", "arg": 1, "script": "Class", "interactable": true, "enabled": true}
 void register_button_codec(ComponentCodecs& codecs) {
     codecs.add("button", [](const nlohmann::json& j, GameObject& obj, DataContext& ctx) {
-        ctx.allow_only(j, "button", {"target", "method", "arg", "script", "interactable"});
+        ctx.allow_only(j, "button", {"target", "method", "arg", "script", "interactable", "enabled"});
         auto b = std::make_shared<Button>();
         b->method = ctx.read_string(j, "button", "method");
         b->script_class = ctx.read_string(j, "button", "script");
         b->has_arg = j.contains("arg");
         b->arg = ctx.read_int(j, "button", "arg", 0);
         b->interactable = ctx.read_bool(j, "button", "interactable", true);
+        b->set_enabled(ctx.read_bool(j, "button", "enabled", true));
         if (b->method.empty()) return ctx.error("button.method", "a button needs a method to call");
         std::string target = ctx.read_string(j, "button", "target");
         if (target.empty()) return ctx.error("button.target", "a button needs a target object path");

@@ -220,16 +220,20 @@ bool PlayScript::run(const PlayCommand& c, World& world) {
             world.store().set_string(c.args[0], value);
         return true;
     }
+    // Input commands end one frame after their last input, so the next
+    // command sees what that input did.
     if (v == "back") {
-        if (phase_++ == 0) {
-            in.press_back();
-            return false;
+        switch (phase_++) {
+            case 0: in.press_back(); return false;
+            case 1: in.release_back(); return false;
+            default: return true;
         }
-        in.release_back();
-        return true;
     }
     if (v == "release") {
-        in.release_pointer(in.pointer);
+        if (phase_++ == 0) {
+            in.release_pointer(in.pointer);
+            return false;
+        }
         return true;
     }
     if (v == "press" || v == "tap") {
@@ -238,9 +242,13 @@ bool PlayScript::run(const PlayCommand& c, World& world) {
             if (!o) return true;
             in.press_pointer(screen_point_of(world, *o));
             ++phase_;
-            return v == "press";
+            return false;
         }
-        in.release_pointer(in.pointer);
+        if (v == "tap" && phase_ == 1) {
+            in.release_pointer(in.pointer);
+            ++phase_;
+            return false;
+        }
         return true;
     }
     if (v == "click") {
@@ -267,7 +275,10 @@ bool PlayScript::run(const PlayCommand& c, World& world) {
             ++phase_;
             return false;
         }
-        in.release_pointer(in.pointer);
+        if (phase_++ == 1) {
+            in.release_pointer(in.pointer);
+            return false;
+        }
         return true;
     }
     if (v == "drag") {
@@ -295,7 +306,10 @@ bool PlayScript::run(const PlayCommand& c, World& world) {
             ++phase_;
             return false;
         }
-        in.release_pointer(to_);
+        if (phase_++ == kDragSteps + 1) {
+            in.release_pointer(to_);
+            return false;
+        }
         return true;
     }
     if (v == "expect") return check(c, world);

@@ -4,9 +4,11 @@
 namespace gb::link_settings {
 
 // The game's own page in the app store (rate us).
-inline constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=org.glimmerbake.game";
+inline constexpr const char* kStorePage =
+    "https://play.google.com/store/apps/details?id=org.glimmerbake.game";
 // The maker's page in the app store (more games).
-inline constexpr const char* kMakerPage = "https://play.google.com/store/apps/developer?id=Glimmerbake+Studio";
+inline constexpr const char* kMakerPage =
+    "https://play.google.com/store/apps/developer?id=Glimmerbake+Studio";
 // The privacy policy.
 inline constexpr const char* kPrivacyPage = "https://www.example.org/glimmerbake/privacy-policy";
 

@@ -12,9 +12,12 @@ enum class Link { StorePage, MakerPage, PrivacyPage };
 
 inline const char* link_address(Link link) {
     switch (link) {
-        case Link::StorePage: return link_settings::kStorePage;
-        case Link::MakerPage: return link_settings::kMakerPage;
-        case Link::PrivacyPage: return link_settings::kPrivacyPage;
+        case Link::StorePage:
+            return link_settings::kStorePage;
+        case Link::MakerPage:
+            return link_settings::kMakerPage;
+        case Link::PrivacyPage:
+            return link_settings::kPrivacyPage;
     }
     return link_settings::kStorePage;
 }

@@ -207,6 +207,8 @@ TEST(KitchenRun, ButtonsCallTheirMethods) {
     EXPECT_TRUE(ui->find_child("start")->get<Button>()->click());
     EXPECT_EQ(oven->baked, 1);
     Button* hotter = ui->find_child("hotter")->get<Button>();
+    EXPECT_FALSE(hotter->enabled());  // a button can start switched off
+    EXPECT_TRUE(ui->find_child("start")->get<Button>()->enabled());
     EXPECT_EQ(hotter->receiver(), oven);
     EXPECT_TRUE(hotter->click());
     EXPECT_EQ(oven->heat, 200);

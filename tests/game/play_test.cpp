@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,14 +23,21 @@ std::vector<std::string> play_files() {
 
 class PlayOnRealScenes : public ::testing::TestWithParam<std::string> {};
 
+// Each play runs in the game binary itself, so class-wide values start fresh
+// as they do for a child starting the game.
 TEST_P(PlayOnRealScenes, Passes) {
-    flow_test::FlowGame g;
-    gb::PlayScript play;
-    std::string error;
-    ASSERT_TRUE(gb::PlayScript::load(flow_test::kSource / "tests/play/plays" / GetParam(), play, error))
-        << error;
-    EXPECT_EQ(g->play(play), gb::PlayScript::Status::Passed) << play.failure();
-    EXPECT_EQ(g->world().script_errors(), 0) << g->world().last_script_error();
+    const fs::path play = flow_test::kSource / "tests/play/plays" / GetParam();
+    const fs::path out = fs::path(GB_BINARY_DIR) / ("play_" + fs::path(GetParam()).stem().string() + ".txt");
+    const std::string cmd = std::string(GB_BINARY_DIR) + "/app/glimmerbake --headless --data-dir " +
+                            (fs::path(GB_BINARY_DIR) / "play_data" / fs::path(GetParam()).stem()).string() +
+                            " --play " + play.string() + " > " + out.string() + " 2>&1";
+    fs::remove_all(fs::path(GB_BINARY_DIR) / "play_data" / fs::path(GetParam()).stem());
+    const int rc = std::system(cmd.c_str());
+    std::ifstream in(out);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NE(rc, -1);
+    EXPECT_EQ(WEXITSTATUS(rc), 0) << text;
+    EXPECT_NE(text.find("passed"), std::string::npos) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, PlayOnRealScenes, ::testing::ValuesIn(play_files()), [](const auto& info) {

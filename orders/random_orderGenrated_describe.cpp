@@ -1,0 +1,68 @@
+#include "orders/random_orderGenrated.h"
+
+// The card's long field list, kept apart from its behaviour.
+void random_orderGenrated::describe(gb::Describe<random_orderGenrated>& d) {
+    using R = random_orderGenrated;
+    d.field("Cream_Sprite", &R::Cream_Sprite)
+        .field("topping_sprites", &R::topping_sprites)
+        .field("ear_sprites", &R::ear_sprites)
+        .field("eyes_sprites", &R::eyes_sprites)
+        .field("horns_sprites", &R::horns_sprites)
+        .field("mouth_sprites", &R::mouth_sprites)
+        .field("pattren_sprites", &R::pattren_sprites)
+        .field("pow_images", &R::pow_images)
+        // the card
+        .field("cream", &R::cream)
+        .field("topp1", &R::topp1)
+        .field("topp2", &R::topp2)
+        .field("topp3", &R::topp3)
+        .field("topp4", &R::topp4)
+        .field("ear_image", &R::ear_image)
+        .field("eyes_image", &R::eyes_image)
+        .field("horns_imag", &R::horns_imag)
+        .field("mouth_image", &R::mouth_image)
+        .field("pattren_image", &R::pattren_image)
+        .field("pow_image", &R::pow_image)
+        // the hint panel
+        .field("cream_image_panal", &R::cream_image_panal)
+        .field("topping1", &R::topping1)
+        .field("topping2", &R::topping2)
+        .field("topping3", &R::topping3)
+        .field("topping4", &R::topping4)
+        .field("ear_image_panal", &R::ear_image_panal)
+        .field("eyes_image_panal", &R::eyes_image_panal)
+        .field("horn_image_panal", &R::horn_image_panal)
+        .field("mouth_image_panal", &R::mouth_image_panal)
+        .field("pattren_image_panal", &R::pattren_image_panal)
+        .field("pow_image_panal", &R::pow_image_panal)
+        // the written note
+        .field("cream_image_write", &R::cream_image_write)
+        .field("toping1_write", &R::toping1_write)
+        .field("toping2_write", &R::toping2_write)
+        .field("toping3_write", &R::toping3_write)
+        .field("toping4_write", &R::toping4_write)
+        .field("ear_image_write", &R::ear_image_write)
+        .field("eyes_image_write", &R::eyes_image_write)
+        .field("horn_image_write", &R::horn_image_write)
+        .field("mouth_image_write", &R::mouth_image_write)
+        .field("pattren_image_write", &R::pattren_image_write)
+        .field("pow_image_write", &R::pow_image_write)
+        // sprinkles
+        .field("Sprinkles", &R::Sprinkles)
+        .field("Sprinkles_hint", &R::Sprinkles_hint)
+        .field("sprinkes_write", &R::sprinkes_write)
+        .field("active_sprinkle", &R::active_sprinkle)
+        // the phone call
+        .field("phone", &R::phone)
+        .field("pancil", &R::pancil)
+        .field("diler", &R::diler)
+        .field("cake_to_write", &R::cake_to_write)
+        .field("telepone_sound", &R::telepone_sound)
+        .field("pancil_sound", &R::pancil_sound)
+        .field("wavs", &R::wavs)
+        .field("next", &R::next)
+        .field("levelToUNlockPanle", &R::levelToUNlockPanle)
+        .method("Phone_func", &R::Phone_func)
+        .method("sound_off", &R::sound_off)
+        .method("OnLevelBtnClick", &R::OnLevelBtnClick);
+}
