@@ -27,16 +27,21 @@ void cakeMainMenu::Play() {
     gb::World& w = world();
     menu_click(w);
     if (gb::GameObject* bar = coinbar.get()) bar->set_active(false);
+    start_levels(w);
+}
+
+void cakeMainMenu::start_levels(gb::World& w) {
     gb::Store& store = w.store();
     if (store.get_int(keys::firstTime) != 0) {
         w.scenes().load(scene::levelSelecion);
         return;
     }
+    if (Cake_For_Level.empty() || Levels_to_load.empty()) return;
     // The very first play goes straight into level 0.
-    cake_selection_script::cake_value = Cake_For_Level.at(0);
+    cake_selection_script::cake_value = Cake_For_Level.front();
     mainMenuScript::Mode = mainMenuScript::kFreeMode;
     store.set_int(keys::levelNo, 0);
-    w.scenes().load(Levels_to_load.at(0));
+    w.scenes().load(Levels_to_load.front());
 }
 
 void cakeMainMenu::GoToOrderMode() {

@@ -55,6 +55,9 @@ public:
 
     // The level list, or on the very first play level 0 straight away.
     void Play();
+    // The same choice from any scene: it needs only the tables, which outlive
+    // the menu's own object (the order scene's level button uses it).
+    void start_levels(gb::World& world);
     void GoToOrderMode();
 
     // The "Level No N" banner of a started free-mode level, shown once per

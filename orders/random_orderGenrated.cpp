@@ -162,24 +162,6 @@ void random_orderGenrated::OnLevelBtnClick() {
 }
 
 void random_orderGenrated::open_levels() {
-    const std::shared_ptr<cakeMainMenu> menu = cakeMainMenu::ins;
-    if (!menu) return;
-    if (menu->owner()) {
-        menu->Play();
-        return;
-    }
-    // The main menu's own Play reaches the game through its object, which
-    // went with the menu's scene; its tables stay, so the same choice is made
-    // here: the level list, or level 0 before any free-mode cake was eaten.
-    gb::World& w = world();
-    gb::Store& store = w.store();
-    if (store.get_int(keys::firstTime) != 0) {
-        w.scenes().load(scene::levelSelecion);
-        return;
-    }
-    if (menu->Cake_For_Level.empty() || menu->Levels_to_load.empty()) return;
-    cake_selection_script::cake_value = menu->Cake_For_Level.front();
-    mainMenuScript::Mode = mainMenuScript::kFreeMode;
-    store.set_int(keys::levelNo, 0);
-    w.scenes().load(menu->Levels_to_load.front());
+    // The main menu's tables outlive its scene; it makes the same choice as its Play.
+    if (const std::shared_ptr<cakeMainMenu> menu = cakeMainMenu::ins) menu->start_levels(world());
 }
