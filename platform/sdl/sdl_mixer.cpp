@@ -45,14 +45,14 @@ double sound_file_length(const std::string& path) {
     if (!in) return -1;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (bytes.compare(0, 4, "OggS") == 0) return ogg_length(bytes);
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buf = nullptr;
     Uint32 len = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) return -1;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) return -1;
     SDL_FreeWAV(buf);
-    int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    return frame > 0 && spec.freq > 0 ? double(len) / frame / spec.freq : -1;
+    int frame = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+    return frame > 0 && wav.freq > 0 ? double(len) / frame / wav.freq : -1;
 }
 
 // ---------------------------------------------------------------- SDL2_mixer
