@@ -1,5 +1,6 @@
 #include "audio_fx/SoundHalper.h"
 
+#include "core/named_objects.h"
 #include "platform/engine/sound.h"
 #include "platform/engine/world.h"
 
@@ -8,8 +9,7 @@ SoundHalper* SoundHalper::in(const gb::World& world) {
 }
 
 gb::SoundSource* SoundHalper::source_of(std::string_view obj) const {
-    gb::GameObject* o = world().find(obj);
-    return o ? o->get<gb::SoundSource>() : nullptr;
+    return named_component<gb::SoundSource>(world(), obj);
 }
 
 void SoundHalper::PlaySound(std::string_view obj) {

@@ -2,6 +2,7 @@
 
 #include "audio_fx/DownArrowEffect.h"
 #include "audio_fx/FillUpFast.h"
+#include "core/named_objects.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/visuals.h"
 #include "platform/engine/world.h"
@@ -40,8 +41,7 @@ void SplashAnimation::SettleAngularLines() {
 
 void SplashAnimation::FillAngularLines() {
     for (const char* name : {"Pink-Angular-Line", "Blue-Angular-Line"})
-        if (auto* line = world().find(name))
-            if (auto* fill = line->get<FillUpFast>()) fill->set_enabled(true);
+        switch_named<FillUpFast>(world(), name, true);
     invoke("StretchStraightLines", 0.25);
 }
 

@@ -55,7 +55,7 @@ void register_core(gb::ScriptRegistry& r) {
     r.add_static("LoadScene._LevelName", &LoadScene::_LevelName);
 }
 
-// The motion effects built so far; the rest of the family joins them here.
+// The motion and fill effects, and the scenes' sound helper.
 void register_effects(gb::ScriptRegistry& r) {
     r.add<FillUpFast>("FillUpFast");
     r.add<DownArrowEffect>("DownArrowEffect");

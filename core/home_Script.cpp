@@ -13,13 +13,17 @@ bool in_scene(gb::World& w, const char* name) {
 }
 }  // namespace
 
+void home_Script::drop_mode_objects() {
+    auto& w = world();
+    if (mainMenuScript::Mode == mainMenuScript::kOrderMode) w.destroy_by_name(kept::OrderControler);
+    if (mainMenuScript::Mode == mainMenuScript::kMenuMode) w.destroy_by_name(kept::Menu_selection);
+}
+
 void home_Script::Home_button() {
     auto& w = world();
-    if (mainMenuScript::Mode == mainMenuScript::kOrderMode) {
-        w.destroy_by_name(kept::tray_with_order);
-        w.destroy_by_name(kept::OrderControler);
-    }
-    if (mainMenuScript::Mode == mainMenuScript::kMenuMode) w.destroy_by_name(kept::Menu_selection);
+    // A call removes one object of the name, so the two tray checks stay apart.
+    if (mainMenuScript::Mode == mainMenuScript::kOrderMode) w.destroy_by_name(kept::tray_with_order);
+    drop_mode_objects();
     if (in_scene(w, scene::decoration_cake)) w.destroy_by_name(kept::tray_with_order);
     start_sequence(go_home());
 }
@@ -38,10 +42,8 @@ void home_Script::Home_button_for_mode_selection() {
 
 void home_Script::winsh_game() {
     auto& w = world();
-    const bool decoration = in_scene(w, scene::decoration_cake);
-    if (mainMenuScript::Mode == mainMenuScript::kOrderMode) w.destroy_by_name(kept::OrderControler);
-    if (mainMenuScript::Mode == mainMenuScript::kMenuMode) w.destroy_by_name(kept::Menu_selection);
-    if (decoration) {
+    drop_mode_objects();
+    if (in_scene(w, scene::decoration_cake)) {
         w.destroy_by_name(kept::tray_with_order);
         // One ad request per tap, whatever the mode.
         pulse_ad_caller();

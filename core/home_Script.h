@@ -23,6 +23,8 @@ public:
     void winsh_game();
 
 private:
+    // The kept order or menu orders of the current mode.
+    void drop_mode_objects();
     gb::Task go_home();
     // Shows and hides the decoration scene's ad caller when it is hidden.
     void pulse_ad_caller();

@@ -7,6 +7,7 @@
 #include "audio_fx/FillUp.h"
 #include "audio_fx/LeftArrowEffect.h"
 #include "audio_fx/niddle.h"
+#include "core/named_objects.h"
 #include "core/persistent_keys.h"
 #include "core/scene_names.h"
 #include "menus/scene_moves.h"
@@ -42,17 +43,6 @@ void show_switch(gb::GameObject& side, bool on) {
     for (auto* a : side.get_all<gb::Area>()) a->set_enabled(on);
 }
 
-template <class Effect>
-void switch_effect(gb::World& w, const char* name, bool on) {
-    if (gb::GameObject* obj = w.find(name))
-        if (auto* e = obj->get<Effect>()) e->set_enabled(on);
-}
-
-gb::UiImage* image_of(gb::World& w, const char* name) {
-    gb::GameObject* obj = w.find(name);
-    return obj ? obj->get<gb::UiImage>() : nullptr;
-}
-
 }  // namespace
 
 void MainMenu::on_start() {
@@ -68,8 +58,7 @@ void MainMenu::on_start() {
 
 void MainMenu::LightArrived() {
     gb::World& w = world();
-    if (gb::GameObject* glow = w.find("Light-Effect"))
-        if (auto* s = glow->get<gb::Sprite>()) s->color = gb::Color{1, 1, 1, 1};
+    if (auto* glow = named_component<gb::Sprite>(w, "Light-Effect")) glow->color = gb::Color{1, 1, 1, 1};
     move_to(w, "OxygenMask", 0.15f, 0, 1, Ease::Linear).on_complete(*this, "HandLoop");
     invoke("TitleDrop", 1.0);
 }
@@ -89,8 +78,8 @@ void MainMenu::HandLoop() {
 
 void MainMenu::HandStitch() {
     gb::World& w = world();
-    switch_effect<FillUp>(w, "StichComplt", true);
-    switch_effect<FillDown>(w, "ReadyStich", true);
+    switch_named<FillUp>(w, "StichComplt", true);
+    switch_named<FillDown>(w, "ReadyStich", true);
     move_to(w, "Hand", 1.55f, -1.88f, 1.5, Ease::Linear).on_complete(*this, "HandAway");
 }
 
@@ -100,10 +89,12 @@ void MainMenu::HandAway() {
 
 void MainMenu::HandReset() {
     gb::World& w = world();
-    if (auto* ready = image_of(w, "ReadyStich"); ready && ready->fill_amount < 1) ready->fill_amount = 1;
-    if (auto* done = image_of(w, "StichComplt"); done && done->fill_amount > 0) done->fill_amount = 0;
-    switch_effect<FillDown>(w, "ReadyStich", false);
-    switch_effect<FillUp>(w, "StichComplt", false);
+    if (auto* ready = named_component<gb::UiImage>(w, "ReadyStich"); ready && ready->fill_amount < 1)
+        ready->fill_amount = 1;
+    if (auto* done = named_component<gb::UiImage>(w, "StichComplt"); done && done->fill_amount > 0)
+        done->fill_amount = 0;
+    switch_named<FillDown>(w, "ReadyStich", false);
+    switch_named<FillUp>(w, "StichComplt", false);
     HandLoop();
 }
 
@@ -117,8 +108,7 @@ gb::Task MainMenu::button_sequence() {
     }
     co_await gb::wait(1);
     for (int k = 1; k <= kShadows; ++k)
-        if (gb::GameObject* shadow = world().find("Button-Shadow" + std::to_string(k)))
-            if (auto* s = shadow->get<gb::Sprite>()) s->set_enabled(true);
+        switch_named<gb::Sprite>(world(), "Button-Shadow" + std::to_string(k), true);
 }
 
 void MainMenu::ButtonsArrived() {

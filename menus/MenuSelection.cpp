@@ -17,20 +17,20 @@ void MenuSelection::show_hint(const gb::AssetName& picture) {
     image.set_enabled(true);
 }
 
-void MenuSelection::Menu_Selection(int i) {
+void MenuSelection::choose(int i, int shape, const std::vector<gb::AssetName>& pictures) {
     menu_click(world());
     menu_value = i - 1;
-    show_hint(Cake_without_shap.at(static_cast<size_t>(menu_value)));
-    chake_shap_cheak = kWithoutFace;
+    chake_shap_cheak = shape;
+    show_hint(pictures.at(static_cast<size_t>(menu_value)));
     world().scenes().load(scene::Cake_selection);
 }
 
+void MenuSelection::Menu_Selection(int i) {
+    choose(i, kWithoutFace, Cake_without_shap);
+}
+
 void MenuSelection::Menu_selection_shap(int i) {
-    menu_click(world());
-    menu_value = i - 1;
-    chake_shap_cheak = kWithFace;
-    show_hint(Cake_with_shap.at(static_cast<size_t>(menu_value)));
-    world().scenes().load(scene::Cake_selection);
+    choose(i, kWithFace, Cake_with_shap);
 }
 
 void MenuSelection::RewardUserNow(int shape, int num) {

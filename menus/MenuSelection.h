@@ -49,5 +49,7 @@ public:
     void Right_btn();
 
 private:
+    // Dish i (from 1) of kind `shape`, shown with its picture from `pictures`.
+    void choose(int i, int shape, const std::vector<gb::AssetName>& pictures);
     void show_hint(const gb::AssetName& picture);
 };

@@ -1,5 +1,6 @@
 #include "menus/scene_moves.h"
 
+#include "core/named_objects.h"
 #include "platform/engine/particles.h"
 #include "platform/engine/sound.h"
 
@@ -12,13 +13,11 @@ gb::Tween move_to(gb::World& world, std::string_view name, float x, float y, dou
 }
 
 void play_particles(gb::World& world, std::string_view name) {
-    if (gb::GameObject* obj = world.find(name))
-        if (auto* p = obj->get<gb::ParticleEmitter>()) p->play();
+    if (auto* p = named_component<gb::ParticleEmitter>(world, name)) p->play();
 }
 
 void play_sound(gb::World& world, std::string_view name) {
-    if (gb::GameObject* obj = world.find(name))
-        if (auto* s = obj->get<gb::SoundSource>()) s->play();
+    if (auto* s = named_component<gb::SoundSource>(world, name)) s->play();
 }
 
 gb::Tween bring_in_next(gb::World& world) {

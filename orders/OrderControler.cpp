@@ -2,19 +2,11 @@
 
 #include <algorithm>
 
+#include "orders/card_picture.h"
 #include "orders/random_orderGenrated.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/visuals.h"
 #include "platform/engine/world.h"
-
-namespace {
-
-std::string picture_of(const gb::Ref<gb::UiImage>& image) {
-    const gb::UiImage* im = image.get();
-    return im ? im->picture : std::string();
-}
-
-}  // namespace
 
 void OrderControler::on_start() {
     Points = 0;

@@ -10,6 +10,7 @@
 #include "menus/cakeMainMenu.h"
 #include "menus/mainMenuScript.h"
 #include "orders/OrderControler.h"
+#include "orders/card_picture.h"
 #include "platform/engine/animation.h"
 #include "platform/engine/store.h"
 #include "platform/engine/world.h"
@@ -19,11 +20,6 @@ namespace {
 
 void set_picture(const gb::Ref<gb::UiImage>& image, const std::string& picture) {
     if (gb::UiImage* im = image.get()) im->picture = picture;
-}
-
-std::string picture_of(const gb::Ref<gb::UiImage>& image) {
-    const gb::UiImage* im = image.get();
-    return im ? im->picture : std::string();
 }
 
 void copy_picture(const gb::Ref<gb::UiImage>& from, const gb::Ref<gb::UiImage>& to) {

@@ -5,25 +5,6 @@
 #include "kitchen/prep/step_grammar.h"
 #include "platform/engine/world.h"
 
-void Drag_MN::on_pointer_pressed(const gb::PointerEvent& event) {
-    gb::GameObject& prop = game_object();
-    grip_.grab(prop, event);
-    show_fruit_hand(true);
-    ActionDownEvent.raise();
-    grip_.hold(prop);
-}
-
-void Drag_MN::on_pointer_dragged(const gb::PointerEvent& event) {
-    if (grip_.follow(game_object(), event)) ActionMoveEvent.raise();
-}
-
-void Drag_MN::on_pointer_released(const gb::PointerEvent&) {
-    if (!grip_.let_go(game_object())) return;
-    show_fruit_hand(false);
-    world().input().cursor_visible = true;
-    ActionUpEvent.raise();
-}
-
 void Drag_MN::show_fruit_hand(bool shown) {
     gb::World& w = world();
     if (w.scenes().current() != scene::cake_mixing || !game_object().compare_tag(kFruitTag)) return;

@@ -10,11 +10,9 @@
 // running script registered as "cake_Controler_MN", whose object field
 // "fruit_hand" (as its describe() lists it) names the hint. Without such a
 // controller or field the hook does nothing.
-#include "kitchen/prep/Notification.h"
 #include "kitchen/prep/drag_grip.h"
-#include "platform/engine/script.h"
 
-class Drag_MN : public gb::Script {
+class Drag_MN : public kitchen::DragScript {
 public:
     static constexpr const char* kController = "cake_Controler_MN";
     static constexpr const char* kFruitHand = "fruit_hand";
@@ -22,17 +20,8 @@ public:
 
     static void describe(gb::Describe<Drag_MN>&) {}
 
-    // Raised on the press, on every drag step and on the release.
-    kitchen::Notification ActionDownEvent;
-    kitchen::Notification ActionMoveEvent;
-    kitchen::Notification ActionUpEvent;
-
-    void on_pointer_pressed(const gb::PointerEvent& event) override;
-    void on_pointer_dragged(const gb::PointerEvent& event) override;
-    void on_pointer_released(const gb::PointerEvent& event) override;
-
 private:
+    void pressed_hook() override { show_fruit_hand(true); }
+    void released_hook() override { show_fruit_hand(false); }
     void show_fruit_hand(bool shown);
-
-    kitchen::DragGrip grip_;
 };

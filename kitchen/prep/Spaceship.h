@@ -7,9 +7,8 @@
 // derives from PourFlags and binds the pour sequences by name:
 // "milk_pack" pours at 70 degrees (Adding_item), "jar" at 70 (Adding_suger).
 #include "kitchen/prep/tilt.h"
-#include "platform/engine/script.h"
 
-class Spaceship : public gb::Script {
+class Spaceship : public kitchen::TiltScript<Spaceship> {
 public:
     static constexpr const char* kController = "cake_Controler_MN";
     static constexpr kitchen::PourAngle kPours[] = {
@@ -18,13 +17,4 @@ public:
     };
 
     static void describe(gb::Describe<Spaceship>&) {}
-
-    // The tilt factor: 0, or at least 1 from an x acceleration of -0.2 on.
-    float GetTiltValue() const;
-
-    void on_frame() override;
-
-private:
-    float ROTATE_AMOUNT = 2;  // degrees per frame per unit of tilt
-    kitchen::ControllerLink controller_{kController};
 };

@@ -1,10 +1,10 @@
 #include "kitchen/prep/cake_selection_script.h"
 
 #include "core/scene_names.h"
+#include "kitchen/prep/recipe_choice.h"
 #include "menus/cakeMainMenu.h"
 #include "menus/mainMenuScript.h"
 #include "orders/OrderControler.h"
-#include "platform/engine/animation.h"
 #include "platform/engine/button.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
@@ -85,6 +85,5 @@ void cake_selection_script::Mixing_Scene() {
 }
 
 void cake_selection_script::End_animation() {
-    if (gb::GameObject* group = content.get())
-        if (auto* anim = group->get<gb::Animation>()) group->remove_component(*anim);
+    kitchen::drop_entrance_animation(content);
 }

@@ -1,16 +1,10 @@
 #include "kitchen/prep/cookies_selection_script_MN.h"
 
-#include "platform/engine/animation.h"
+#include "kitchen/prep/recipe_choice.h"
+
+using kitchen::set_choice_picture;
 
 namespace {
-
-// Choice i's picture from `pictures`; an index outside the list leaves it as it is.
-template <class Visual>
-void set_choice_picture(const gb::Ref<Visual>& visual, const std::vector<gb::AssetName>& pictures, int i) {
-    Visual* v = visual.get();
-    if (!v || i < 0 || static_cast<size_t>(i) >= pictures.size()) return;
-    v->picture = pictures[static_cast<size_t>(i)].name;
-}
 
 void show(const gb::Ref<gb::UiImage>& image, bool on) {
     if (gb::UiImage* im = image.get()) im->game_object().set_active(on);
@@ -33,6 +27,5 @@ void cookies_selection_script_MN::cupCake_Selection_Func(int i) {
 }
 
 void cookies_selection_script_MN::End_animation() {
-    if (gb::GameObject* group = content.get())
-        if (auto* anim = group->get<gb::Animation>()) group->remove_component(*anim);
+    kitchen::drop_entrance_animation(content);
 }

@@ -1,16 +1,8 @@
 #include "kitchen/prep/cup_cake_selection_MN.h"
 
-namespace {
+#include "kitchen/prep/recipe_choice.h"
 
-// Choice i's picture from `pictures`; an index outside the list leaves it as it is.
-template <class Visual>
-void set_choice_picture(const gb::Ref<Visual>& visual, const std::vector<gb::AssetName>& pictures, int i) {
-    Visual* v = visual.get();
-    if (!v || i < 0 || static_cast<size_t>(i) >= pictures.size()) return;
-    v->picture = pictures[static_cast<size_t>(i)].name;
-}
-
-}  // namespace
+using kitchen::set_choice_picture;
 
 void cup_cake_selection_MN::on_start() {
     if (gb::UiImage* t = tube.get()) t->game_object().set_active(false);

@@ -41,4 +41,23 @@ bool DragGrip::let_go(gb::GameObject& prop) {
     return true;
 }
 
+void DragScript::on_pointer_pressed(const gb::PointerEvent& event) {
+    gb::GameObject& prop = game_object();
+    grip_.grab(prop, event);
+    pressed_hook();
+    ActionDownEvent.raise();
+    grip_.hold(prop);
+}
+
+void DragScript::on_pointer_dragged(const gb::PointerEvent& event) {
+    if (grip_.follow(game_object(), event)) ActionMoveEvent.raise();
+}
+
+void DragScript::on_pointer_released(const gb::PointerEvent&) {
+    if (!grip_.let_go(game_object())) return;
+    released_hook();
+    world().input().cursor_visible = true;
+    ActionUpEvent.raise();
+}
+
 }  // namespace kitchen

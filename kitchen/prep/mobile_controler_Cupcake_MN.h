@@ -8,9 +8,8 @@
 // "milk_pack" pours at 70 degrees (Adding_item), "jar" at 30 (Adding_suger)
 // and the baking powder bag, named "fruitPlate", at 30 (Adding_BakingPowder).
 #include "kitchen/prep/tilt.h"
-#include "platform/engine/script.h"
 
-class mobile_controler_Cupcake_MN : public gb::Script {
+class mobile_controler_Cupcake_MN : public kitchen::TiltScript<mobile_controler_Cupcake_MN> {
 public:
     static constexpr const char* kController = "cupcake_mixing_controler";
     static constexpr kitchen::PourAngle kPours[] = {
@@ -20,13 +19,4 @@ public:
     };
 
     static void describe(gb::Describe<mobile_controler_Cupcake_MN>&) {}
-
-    // The tilt factor: 0, or at least 1 from an x acceleration of -0.2 on.
-    float GetTiltValue() const;
-
-    void on_frame() override;
-
-private:
-    float ROTATE_AMOUNT = 2;  // degrees per frame per unit of tilt
-    kitchen::ControllerLink controller_{kController};
 };

@@ -8,9 +8,8 @@
 // "flour" pours at 26 degrees (Adding_flour), "milk" at 25 (Adding_milk)
 // and "water" at 25 (Adding_water).
 #include "kitchen/prep/tilt.h"
-#include "platform/engine/script.h"
 
-class mobile_controler_cookies_MN : public gb::Script {
+class mobile_controler_cookies_MN : public kitchen::TiltScript<mobile_controler_cookies_MN> {
 public:
     static constexpr const char* kController = "cookies_Mixing_controler_MN";
     static constexpr kitchen::PourAngle kPours[] = {
@@ -20,13 +19,4 @@ public:
     };
 
     static void describe(gb::Describe<mobile_controler_cookies_MN>&) {}
-
-    // The tilt factor: 0, or at least 1 from an x acceleration of -0.2 on.
-    float GetTiltValue() const;
-
-    void on_frame() override;
-
-private:
-    float ROTATE_AMOUNT = 2;  // degrees per frame per unit of tilt
-    kitchen::ControllerLink controller_{kController};
 };

@@ -8,10 +8,6 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScaleBtnEffect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Drag_MN.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_Drag_MN.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cookies_Drag_MN.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Spaceship.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/mobile_controler_Cupcake_MN.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/mobile_controler_cookies_MN.cpp
   ${CMAKE_CURRENT_LIST_DIR}/register.cpp)
 if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/recipe_choice_sources.cmake)
   include(${CMAKE_CURRENT_LIST_DIR}/recipe_choice_sources.cmake)

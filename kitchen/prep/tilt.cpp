@@ -69,4 +69,8 @@ void tilt_frame(gb::Script& self, ControllerLink& link, float degrees, std::span
     }
 }
 
+gb::Vec3 device_acceleration(const gb::Script& self) {
+    return self.world().input().acceleration;
+}
+
 }  // namespace kitchen

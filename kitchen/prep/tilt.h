@@ -12,10 +12,8 @@
 
 #include "platform/engine/handle.h"
 #include "platform/engine/math.h"
+#include "platform/engine/script.h"
 
-namespace gb {
-class Script;
-}
 struct PourFlags;
 
 namespace kitchen {
@@ -67,5 +65,23 @@ private:
 // name and angle match a row of `table`, clears `cheak` and starts that
 // row's pour sequence.
 void tilt_frame(gb::Script& self, ControllerLink& link, float degrees, std::span<const PourAngle> table);
+
+// The device's acceleration as the world's input last read it.
+gb::Vec3 device_acceleration(const gb::Script& self);
+
+// The body of the three tilt controllers: `Self` names its mixing controller
+// (kController) and its pour table (kPours).
+template <class Self>
+class TiltScript : public gb::Script {
+public:
+    // The tilt factor: 0, or at least 1 from an x acceleration of -0.2 on.
+    float GetTiltValue() const { return tilt_factor(device_acceleration(*this)); }
+
+    void on_frame() override { tilt_frame(*this, controller_, GetTiltValue() * ROTATE_AMOUNT, Self::kPours); }
+
+private:
+    float ROTATE_AMOUNT = 2;  // degrees per frame per unit of tilt
+    ControllerLink controller_{Self::kController};
+};
 
 }  // namespace kitchen

@@ -109,15 +109,11 @@ bool read_json(const fs::path& file, const std::string& shown_name, json& out, s
 // Finds every object on `path` among `roots`, active or not.
 void match_path(const std::vector<std::shared_ptr<GameObject>>& roots, std::string_view path,
                 std::vector<GameObject*>& out) {
-    auto slash = path.find('/');
-    std::string_view head = path.substr(0, slash);
-    for (auto& r : roots) {
-        if (r->name() != head) continue;
-        if (slash == std::string_view::npos)
-            out.push_back(r.get());
-        else
-            match_path(r->children(), path.substr(slash + 1), out);
-    }
+    auto any = [](const GameObject&) { return true; };
+    walk_path(roots, path, any, [&](GameObject& o) {
+        out.push_back(&o);
+        return true;
+    });
 }
 
 // One scene (or template) file being built.

@@ -208,32 +208,8 @@ bool Animation::fire_events_up_to(double t) {
     return true;
 }
 
-// Like World::send_message, which copies the component list per call; this
-// reuses its own list so looping states with events allocate nothing per pass.
 bool Animation::send_event(const AnimEvent& e) {
-    GameObject& obj = *owner();
-    World& world = obj.world();
-    std::vector<std::shared_ptr<Script>> nested;  // only used if a handler re-enters
-    auto& receivers = sending_ ? nested : receivers_;
-    receivers.clear();
-    for (const auto& c : obj.components())
-        if (auto s = std::dynamic_pointer_cast<Script>(c);
-            s && !s->destroyed() && s->script_class() && s->script_class()->method(e.method))
-            receivers.push_back(std::move(s));
-    const bool was_sending = sending_;
-    sending_ = true;
-    for (const auto& s : receivers) {
-        if (s->destroyed()) continue;
-        try {
-            s->call(e.method, e.arg);
-        } catch (const std::exception& ex) {
-            world.report_script_error(*s, e.method, ex.what());
-        }
-    }
-    sending_ = was_sending;
-    const bool any = !receivers.empty();
-    receivers.clear();
-    return any;
+    return owner()->world().deliver_message(*owner(), e.method, e.arg) > 0;
 }
 
 void Animation::advance(double dt) {

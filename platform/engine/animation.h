@@ -153,8 +153,6 @@ private:
     bool started_ = false;     // something was played, or the default was started
     uint64_t generation_ = 0;  // changes on every play/stop, so events can tell
     std::vector<Target> targets_;
-    std::vector<std::shared_ptr<Script>> receivers_;  // reused by send_event
-    bool sending_ = false;
     std::vector<std::string> warned_;
 };
 

@@ -57,14 +57,13 @@ void GameObject::set_sibling_index(int index) {
 }
 
 GameObject* GameObject::find_child(std::string_view path) const {
-    auto slash = path.find('/');
-    std::string_view head = path.substr(0, slash);
-    for (auto& c : children_) {
-        if (c->name_ != head) continue;
-        if (slash == std::string_view::npos) return c.get();
-        if (auto* found = c->find_child(path.substr(slash + 1))) return found;
-    }
-    return nullptr;
+    GameObject* found = nullptr;
+    auto any = [](const GameObject&) { return true; };
+    walk_path(children_, path, any, [&](GameObject& o) {
+        found = &o;
+        return false;
+    });
+    return found;
 }
 
 std::string GameObject::path() const {

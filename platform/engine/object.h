@@ -137,4 +137,23 @@ private:
     Vec3 scale_{1, 1, 1};
 };
 
+// Walks an "a/b/c" path down from `list`, trying every same-named object at
+// each step, depth first; `keep(obj)` may rule objects out on the way. Calls
+// `visit(obj)` on each object the whole path reaches, until it returns false.
+// Returns false when a visit stopped the walk.
+template <class Keep, class Visit>
+bool walk_path(const std::vector<std::shared_ptr<GameObject>>& list, std::string_view path, Keep&& keep,
+               Visit&& visit) {
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (auto& o : list) {
+        if (o->name() != head || !keep(*o)) continue;
+        bool go_on = slash == std::string_view::npos
+                         ? visit(*o)
+                         : walk_path(o->children(), path.substr(slash + 1), keep, visit);
+        if (!go_on) return false;
+    }
+    return true;
+}
+
 }  // namespace gb

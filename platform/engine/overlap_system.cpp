@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <exception>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/engine/area.h"
 #include "platform/engine/object.h"
 #include "platform/engine/script.h"
+#include "platform/engine/script_hooks.h"
 #include "platform/engine/visuals.h"
 #include "platform/engine/world.h"
 
@@ -147,21 +147,12 @@ struct CanvasCache {
 };
 
 void tell_scripts(GameObject& to, GameObject& other, AreaKind kind, bool begin) {
-    const char* where = begin ? "on_overlap_begin" : "on_overlap_end";
-    // By index with a held reference: a handler may add or remove components.
-    for (size_t i = 0; i < to.components().size(); ++i) {
-        std::shared_ptr<Component> c = to.components()[i];
-        auto* s = dynamic_cast<Script*>(c.get());
-        if (!s || !s->active_and_enabled()) continue;
-        try {
-            if (begin)
-                s->on_overlap_begin(other, kind);
-            else
-                s->on_overlap_end(other, kind);
-        } catch (const std::exception& e) {
-            to.world().report_script_error(*s, where, e.what());
-        }
-    }
+    tell_running_scripts(to, begin ? "on_overlap_begin" : "on_overlap_end", [&](Script& s) {
+        if (begin)
+            s.on_overlap_begin(other, kind);
+        else
+            s.on_overlap_end(other, kind);
+    });
 }
 
 }  // namespace

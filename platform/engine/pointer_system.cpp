@@ -1,6 +1,5 @@
 #include "platform/engine/pointer_system.h"
 
-#include <exception>
 #include <tuple>
 #include <typeinfo>
 
@@ -9,6 +8,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/object.h"
 #include "platform/engine/script.h"
+#include "platform/engine/script_hooks.h"
 #include "platform/engine/visuals.h"
 #include "platform/engine/world.h"
 
@@ -121,17 +121,7 @@ GameObject* receiver_of(GameObject* hit) {
 using Hook = void (Script::*)(const PointerEvent&);
 
 void tell(GameObject& o, Hook hook, const char* where, const PointerEvent& ev) {
-    // By index with a held reference: a handler may add or remove components.
-    for (size_t i = 0; i < o.components().size(); ++i) {
-        std::shared_ptr<Component> c = o.components()[i];
-        auto* s = dynamic_cast<Script*>(c.get());
-        if (!s || !s->active_and_enabled()) continue;
-        try {
-            (s->*hook)(ev);
-        } catch (const std::exception& e) {
-            o.world().report_script_error(*s, where, e.what());
-        }
-    }
+    tell_running_scripts(o, where, [&](Script& s) { (s.*hook)(ev); });
 }
 
 }  // namespace
@@ -159,8 +149,11 @@ Vec2 PointerSystem::screen_point_of(World& world, const GameObject& obj) {
             local = a->local_center();
             break;
         }
-    Vec2 at = placement_of(obj).to_space(local);
-    Camera& cam = world.camera();
+    return to_screen(world, obj, placement_of(obj).to_space(local));
+}
+
+Vec2 PointerSystem::to_screen(World& world, const GameObject& obj, Vec2 at) {
+    const Camera& cam = world.camera();
     if (canvas_of(obj)) return Camera::canvas_to_screen({at.x, at.y, 0}, cam.screen_size);
     return cam.world_to_screen({at.x, at.y, 0});
 }

@@ -42,6 +42,8 @@ public:
     // The screen point (logical pixels) of the centre of the object's touch
     // area, or of the object itself when it has none.
     static Vec2 screen_point_of(World& world, const GameObject& obj);
+    // A point `at` of the space the object lives in (its canvas, or the world) on the screen.
+    static Vec2 to_screen(World& world, const GameObject& obj, Vec2 at);
 
     // The object holding the current press, if any.
     GameObject* pressed() const { return pressed_.get(); }

@@ -163,7 +163,7 @@ void World::on_component_enabled_changed(Script& s) {
         hide_script(s);
 }
 
-void World::attach_live(GameObject& obj, const std::shared_ptr<Component>& c) {
+void World::attach_live(const std::shared_ptr<Component>& c) {
     if (c->attached_live_ || c->destroyed_) return;
     c->attached_live_ = true;
     if (auto s = std::dynamic_pointer_cast<Script>(c)) {
@@ -173,7 +173,6 @@ void World::attach_live(GameObject& obj, const std::shared_ptr<Component>& c) {
     } else {
         c->on_attached();
     }
-    (void)obj;
 }
 
 void World::on_component_added(GameObject& obj, Component& c) {
@@ -181,11 +180,11 @@ void World::on_component_added(GameObject& obj, Component& c) {
     for (auto& p : obj.components_)
         if (p.get() == &c) sp = p;
     if (!sp) return;
-    attach_live(obj, sp);
+    attach_live(sp);
     if (auto* s = dynamic_cast<Script*>(&c); s && obj.active()) show_script(*s);
 }
 
-void World::on_component_removed(GameObject&, Component& c) {
+void World::detach_live(Component& c) {
     if (auto* s = dynamic_cast<Script*>(&c)) {
         end_script(*s);
     } else if (c.attached_live_) {
@@ -194,10 +193,12 @@ void World::on_component_removed(GameObject&, Component& c) {
     }
 }
 
+void World::on_component_removed(GameObject&, Component& c) { detach_live(c); }
+
 void World::make_live(GameObject& obj) {
     obj.live_ = true;
     auto comps = obj.components_;
-    for (auto& c : comps) attach_live(obj, c);
+    for (auto& c : comps) attach_live(c);
     for (auto& k : obj.children_) make_live(*k);
 }
 
@@ -363,30 +364,17 @@ GameObject& World::instantiate(const GameObject& original, Vec3 world_position, 
     return place_clone(std::move(obj), parent);
 }
 
-// The first active object on `path` below `o`, which is active itself.
-static GameObject* find_active_path(const GameObject& o, std::string_view path) {
-    auto slash = path.find('/');
-    std::string_view head = path.substr(0, slash);
-    for (auto& c : o.children()) {
-        if (!c->active_self() || c->name() != head) continue;
-        if (slash == std::string_view::npos) return c.get();
-        if (auto* found = find_active_path(*c, path.substr(slash + 1))) return found;
-    }
-    return nullptr;
-}
-
 GameObject* World::find(std::string_view name) const {
     if (name.starts_with('/')) name.remove_prefix(1);  // a leading '/' only says "from a root"
-    auto slash = name.find('/');
-    if (slash != std::string_view::npos) {
-        std::string_view head = name.substr(0, slash);
-        for (auto& r : roots_) {
-            if (r->name_ != head || !r->active_self_) continue;
-            if (GameObject* c = find_active_path(*r, name.substr(slash + 1))) return c;
-        }
-        return nullptr;
-    }
     GameObject* found = nullptr;
+    if (name.find('/') != std::string_view::npos) {
+        auto active = [](const GameObject& o) { return o.active_self(); };
+        walk_path(roots_, name, active, [&](GameObject& o) {
+            found = &o;
+            return false;
+        });
+        return found;
+    }
     visit_active([&](GameObject& o) {
         if (o.name() == name) found = &o;
         return found == nullptr;
@@ -413,19 +401,33 @@ std::vector<GameObject*> World::find_all_with_tag(std::string_view tag) const {
 }
 
 int World::send_message(GameObject& obj, std::string_view method, int arg) {
+    int called = deliver_message(obj, method, arg);
+    if (called == 0)
+        report_error("send_message: no script on \"" + obj.path() + "\" has a method \"" +
+                     std::string(method) + "\"");
+    return called;
+}
+
+// The listeners are gathered first: handlers may add or remove components, and
+// only the scripts there now hear it. The list is reused; a nested message
+// (sent from a handler) gathers into its own.
+int World::deliver_message(GameObject& obj, std::string_view method, int arg) {
+    std::vector<Listener> nested;
+    auto& listeners = delivering_ ? nested : listeners_;
+    listeners.clear();
+    for (auto& c : obj.components_)
+        if (auto s = std::dynamic_pointer_cast<Script>(c); s && !s->destroyed() && s->class_)
+            if (const MethodInfo* m = s->class_->method(method)) listeners.push_back({std::move(s), m});
+    const bool was_delivering = delivering_;
+    delivering_ = true;
     int called = 0;
-    auto comps = obj.components_;
-    for (auto& c : comps) {
-        auto* s = dynamic_cast<Script*>(c.get());
-        if (!s || s->destroyed()) continue;
-        const MethodInfo* m = s->class_ ? s->class_->method(method) : nullptr;
-        if (!m) continue;
+    for (auto& [s, m] : listeners) {
+        if (s->destroyed()) continue;
         ++called;
         guarded(*s, m->name.c_str(), [&] { m->call(*s, arg); });
     }
-    if (called == 0)
-        report_error("send_message: no script on \"" + obj.path() + "\" has a method \"" + std::string(method) +
-                     "\"");
+    delivering_ = was_delivering;
+    listeners.clear();
     return called;
 }
 
@@ -500,12 +502,7 @@ void World::destroy_subtree(GameObject& obj) {
     for (auto& k : kids) destroy_subtree(*k);
     auto comps = obj.components_;
     for (auto& c : comps) {
-        if (auto* s = dynamic_cast<Script*>(c.get())) {
-            end_script(*s);
-        } else if (c->attached_live_) {
-            c->on_detached();
-            c->attached_live_ = false;
-        }
+        detach_live(*c);
         c->destroyed_ = true;
     }
     obj.destroyed_ = true;

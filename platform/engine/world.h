@@ -23,6 +23,7 @@ class Store;
 class AppHost;
 class ScriptRegistry;
 class Mixer;
+struct MethodInfo;
 
 class World {
 public:
@@ -112,6 +113,8 @@ public:
     // Sends a message: calls `method` on every script of `obj` that binds it.
     // Returns the number of scripts called.
     int send_message(GameObject& obj, std::string_view method, int arg = 0);
+    // send_message without the error when no script binds the method.
+    int deliver_message(GameObject& obj, std::string_view method, int arg = 0);
 
     // Script errors (exceptions caught from hooks and sequences) so far.
     int script_errors() const { return script_errors_; }
@@ -146,7 +149,8 @@ private:
     }
 
     void make_live(GameObject& obj);
-    void attach_live(GameObject& obj, const std::shared_ptr<Component>& c);
+    void attach_live(const std::shared_ptr<Component>& c);
+    void detach_live(Component& c);  // a script ends; any other component hears on_detached
     std::shared_ptr<GameObject> prepare_clone(const GameObject& original);
     GameObject& place_clone(std::shared_ptr<GameObject> obj, GameObject* parent);
     std::shared_ptr<GameObject> clone_tree(const GameObject& src, std::vector<std::pair<const GameObject*, GameObject*>>& map);
@@ -190,6 +194,12 @@ private:
     };
     std::vector<TimedDestroy> timed_destroys_;
     bool scripts_dirty_ = false;
+    struct Listener {
+        std::shared_ptr<Script> script;
+        const MethodInfo* method;
+    };
+    std::vector<Listener> listeners_;  // reused by deliver_message
+    bool delivering_ = false;
     int script_errors_ = 0;
     std::string last_script_error_;
 };

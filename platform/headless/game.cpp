@@ -113,9 +113,7 @@ bool Game::drag(std::string_view name, std::string_view to) {
 bool Game::drag_by(std::string_view name, float dx, float dy) {
     GameObject* o = find(name);
     if (!o) return false;
-    Vec3 w = o->world_position() + Vec3{dx, dy, 0};
-    Vec2 to = is_ui_object(*o) ? Camera::canvas_to_screen(w, world_->camera().screen_size)
-                               : world_->camera().world_to_screen(w);
+    Vec2 to = PointerSystem::to_screen(*world_, *o, o->world_position().xy() + Vec2{dx, dy});
     drag_between(*this, screen_point(*o), to);
     return true;
 }

@@ -15,6 +15,7 @@
 
 #include "platform/engine/engine_systems.h"
 #include "platform/engine/host.h"
+#include "platform/engine/pointer_system.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
 #include "platform/headless/headless_backend.h"
@@ -79,7 +80,7 @@ public:
     void release_at(Vec2 screen);
     void tilt(Vec3 acceleration);
     void back();
-    Vec2 screen_point(const GameObject& obj) const { return screen_point_of(*world_, obj); }
+    Vec2 screen_point(const GameObject& obj) const { return PointerSystem::screen_point_of(*world_, obj); }
 
     // Runs a play script to its end (or failure, or `max_seconds` of game time).
     PlayScript::Status play(PlayScript& script, double max_seconds = 600);

@@ -77,14 +77,6 @@ constexpr VerbShape kVerbs[] = {
 
 }  // namespace
 
-bool is_ui_object(const GameObject& obj) {
-    for (const GameObject* o = &obj; o; o = o->parent())
-        if (o->get<Canvas>()) return true;
-    return false;
-}
-
-Vec2 screen_point_of(World& world, const GameObject& obj) { return PointerSystem::screen_point_of(world, obj); }
-
 bool PlayScript::parse(const std::string& text, const std::string& file, PlayScript& out, std::string& error) {
     out = PlayScript{};
     out.file_ = file;
@@ -240,7 +232,7 @@ bool PlayScript::run(const PlayCommand& c, World& world) {
         if (phase_ == 0) {
             GameObject* o = lookup(c, world, c.args[0]);
             if (!o) return true;
-            in.press_pointer(screen_point_of(world, *o));
+            in.press_pointer(PointerSystem::screen_point_of(world, *o));
             ++phase_;
             return false;
         }
@@ -271,7 +263,7 @@ bool PlayScript::run(const PlayCommand& c, World& world) {
                 if (trace) std::cout << "trace: no active button bound to " << c.args[0] << "\n";
                 return fail(c, "no active button is bound to " + c.args[0] + (with_arg ? " " + c.args[1] : ""));
             }
-            in.press_pointer(screen_point_of(world, *hit));
+            in.press_pointer(PointerSystem::screen_point_of(world, *hit));
             ++phase_;
             return false;
         }
@@ -285,16 +277,14 @@ bool PlayScript::run(const PlayCommand& c, World& world) {
         if (phase_ == 0) {
             GameObject* o = lookup(c, world, c.args[0]);
             if (!o) return true;
-            from_ = screen_point_of(world, *o);
+            from_ = PointerSystem::screen_point_of(world, *o);
             if (c.args[1] == "to") {
                 GameObject* t = lookup(c, world, c.args[2]);
                 if (!t) return true;
-                to_ = screen_point_of(world, *t);
+                to_ = PointerSystem::screen_point_of(world, *t);
             } else {
                 float dx = std::stof(c.args[2]), dy = std::stof(c.args[3]);
-                Vec3 w = o->world_position() + Vec3{dx, dy, 0};
-                to_ = is_ui_object(*o) ? Camera::canvas_to_screen(w, world.camera().screen_size)
-                                       : world.camera().world_to_screen(w);
+                to_ = PointerSystem::to_screen(world, *o, o->world_position().xy() + Vec2{dx, dy});
             }
             in.press_pointer(from_);
             ++phase_;

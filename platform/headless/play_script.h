@@ -29,11 +29,6 @@ struct PlayCommand {
     std::string text;  // the whole line, for messages
 };
 
-// Screen point (logical pixels) where a press reaches the object: the centre
-// of its area, in canvas units for UI objects and through the camera otherwise.
-Vec2 screen_point_of(World& world, const GameObject& obj);
-bool is_ui_object(const GameObject& obj);
-
 class PlayScript {
 public:
     enum class Status { Running, Passed, Failed };

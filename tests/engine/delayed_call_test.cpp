@@ -149,6 +149,33 @@ TEST(Message, CallsEveryScriptThatBindsTheMethod) {
     EXPECT_EQ(k.stage.world.script_errors(), 0);
 }
 
+// Those there when a message goes out hear it, whatever a handler does on the way.
+TEST(Message, GoesToTheScriptsThereWhenItIsSent) {
+    Kitchen k;
+    auto& echo = k.o.add<Echo>();
+    auto& far = k.stage.world.create("far");
+    for (int i = 0; i < 3; ++i) far.add<Echo>();  // more listeners than the outer message has
+    k.p.when_ping = [&](Probe&) {
+        EXPECT_EQ(k.stage.world.send_message(far, "Ping"), 3);  // one message inside another
+        k.o.add<Echo>();                                         // too late for this one
+    };
+    EXPECT_EQ(k.stage.world.send_message(k.o, "Ping"), 2);
+    EXPECT_EQ(echo.pings, 1);
+    for (auto* e : far.get_all<Echo>()) EXPECT_EQ(e->pings, 1);
+    EXPECT_EQ(k.o.get_all<Echo>().back()->pings, 0);
+    EXPECT_EQ(k.stage.world.script_errors(), 0) << k.stage.world.last_script_error();
+}
+
+TEST(Message, ScriptRemovedByAnEarlierHandlerIsSkipped) {
+    Kitchen k;
+    k.o.add<Echo>();
+    std::shared_ptr<Component> echo = k.o.components().back();
+    k.p.when_ping = [&](Probe&) { k.o.remove_component(*echo); };
+    EXPECT_EQ(k.stage.world.send_message(k.o, "Ping"), 1);
+    EXPECT_EQ(static_cast<Echo&>(*echo).pings, 0);
+    EXPECT_TRUE(echo->destroyed());
+}
+
 TEST(Message, UnknownMethodIsReported) {
     Kitchen k;
     auto& child = k.stage.world.create("child", &k.o);
