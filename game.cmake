@@ -8,3 +8,5 @@ foreach(dir core menus kitchen/prep kitchen/finish orders economy achievements a
     include(${CMAKE_CURRENT_SOURCE_DIR}/${dir}/sources.cmake)
   endif()
 endforeach()
+# The list of every folder's registration lives with the app.
+target_sources(gb_game PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/app/game_scripts.cpp)

@@ -7,7 +7,7 @@
 
 #include "app/check_scenes.h"
 #include "app/options.h"
-#include "core/game_scripts.h"
+#include "app/game_scripts.h"
 #include "platform/data/codecs.h"
 #include "platform/data/scene_loader.h"
 #include "platform/engine/engine_systems.h"

@@ -1,4 +1,5 @@
 target_sources(gb_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/register.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FillUpFast.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DownArrowEffect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FillUp.cpp

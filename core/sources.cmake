@@ -1,5 +1,5 @@
 target_sources(gb_game PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/game_scripts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/register.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DontDestroy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SplashScreenSCript.cpp

@@ -1,4 +1,5 @@
 target_sources(gb_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/register.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mainMenuScript.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cakeMainMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_menuScript.cpp

@@ -1,6 +1,6 @@
 #pragma once
 // Registers the drag scripts, tilt controllers and pulsing highlight that
-// every kitchen step uses.
+// every kitchen step uses, and the recipe choices.
 namespace gb {
 class ScriptRegistry;
 }

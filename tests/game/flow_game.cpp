@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "core/game_scripts.h"
+#include "app/game_scripts.h"
 #include "tests/game/test_scripts.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "core/game_scripts.h"
+#include "app/game_scripts.h"
 #include "platform/engine/registry.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/GameManager.h"
 #include "core/LoadingHandeler_Vorn.h"
-#include "core/game_scripts.h"
+#include "app/game_scripts.h"
 #include "kitchen/prep/cake_selection_script.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuSelection.h"

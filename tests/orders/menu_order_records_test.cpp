@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/game_scripts.h"
+#include "app/game_scripts.h"
 #include "orders/menu_order.h"
 #include "platform/engine/registry.h"
 #include "tests/orders/orders_game.h"

@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "core/game_scripts.h"
+#include "app/game_scripts.h"
 #include "kitchen/prep/cake_selection_script.h"
 #include "kitchen/prep/cookies_selection_script_MN.h"
 #include "kitchen/prep/cup_cake_selection_MN.h"

@@ -1,7 +1,0 @@
-#pragma once
-// Registers every script class and class-wide value of the game.
-namespace gb {
-class ScriptRegistry;
-}
-
-void register_game_scripts(gb::ScriptRegistry& registry);
