@@ -2,6 +2,7 @@
 
 #include "audio_fx/register.h"
 #include "core/register.h"
+#include "kitchen/finish/register.h"
 #include "kitchen/prep/register.h"
 #include "menus/register.h"
 #include "orders/register.h"
@@ -12,5 +13,6 @@ void register_game_scripts(gb::ScriptRegistry& registry) {
     register_audio_fx_scripts(registry);
     register_menus_scripts(registry);
     register_kitchen_prep_scripts(registry);
+    register_kitchen_finish_scripts(registry);
     register_orders_scripts(registry);
 }

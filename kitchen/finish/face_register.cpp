@@ -1,0 +1,6 @@
+#include "kitchen/finish/register.h"
+#include "platform/engine/registry.h"
+
+void register_face_scripts(gb::ScriptRegistry& r) {
+    (void)r;
+}
