@@ -25,6 +25,7 @@ bool SceneDirector::check(std::string_view name) {
 }
 
 bool SceneDirector::load(std::string_view name) {
+    last_requested_ = std::string(name);
     if (!check(name)) return false;
     pending_ = std::string(name);
     return true;
@@ -41,6 +42,7 @@ bool SceneDirector::load(int build_index) {
 }
 
 std::shared_ptr<AsyncLoad> SceneDirector::load_async(std::string_view name) {
+    last_requested_ = std::string(name);
     if (!check(name)) return nullptr;
     auto op = std::make_shared<AsyncLoad>();
     op->scene_ = std::string(name);
@@ -82,6 +84,7 @@ bool SceneDirector::switch_to(const std::string& name, SceneContent content) {
 }
 
 bool SceneDirector::load_now(std::string_view name) {
+    last_requested_ = std::string(name);
     if (!check(name)) return false;
     SceneContent content;
     std::string error;

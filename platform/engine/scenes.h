@@ -68,6 +68,9 @@ public:
     bool load_now(std::string_view name);
 
     const std::string& current() const { return current_; }
+    // The last scene asked for by name or index (load, load_async, load_now),
+    // whether or not it could be loaded: what a step meant to move on to.
+    const std::string& last_requested() const { return last_requested_; }
     // How many scene switches have happened (a reload of the same scene counts).
     uint64_t switch_count() const { return switches_; }
     int current_index() const;
@@ -95,6 +98,7 @@ private:
     std::vector<std::shared_ptr<AsyncLoad>> background_;
     SceneContent current_content_;
     std::string last_error_;
+    std::string last_requested_;
 };
 
 }  // namespace gb

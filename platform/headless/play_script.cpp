@@ -125,7 +125,7 @@ bool PlayScript::parse(const std::string& text, const std::string& file, PlayScr
                  (c.args.size() == 4 && c.args[1] == "by" && parse_float(c.args[2], f) && parse_float(c.args[3], f));
         if (c.verb == "expect") {
             const std::string& what = c.args[0];
-            ok = ((what == "scene" || what == "active" || what == "hidden") && c.args.size() == 2) ||
+            ok = ((what == "scene" || what == "requested" || what == "active" || what == "hidden") && c.args.size() == 2) ||
                  ((what == "store" || what == "text" || what == "static") && c.args.size() >= 3);
         }
         if (!ok) {
@@ -312,6 +312,11 @@ bool PlayScript::check(const PlayCommand& c, World& world) {
     std::string expected = join(c.args, 2);
     if (what == "scene") {
         if (world.scenes().current() != name) fail(c, "found scene \"" + world.scenes().current() + "\"");
+        return true;
+    }
+    if (what == "requested") {
+        const std::string& asked = world.scenes().last_requested();
+        if (asked != name) fail(c, asked.empty() ? "no scene was requested" : "the last request was \"" + asked + "\"");
         return true;
     }
     if (what == "active") {

@@ -67,6 +67,33 @@ TEST(PlayScript, MissingObjectIsNamed) {
         << play.failure();
 }
 
+// A step's move on is checked by what it asked for, whether or not that scene exists yet.
+TEST(PlayScript, ExpectRequestedSeesRefusedAndGrantedRequests) {
+    struct Case {
+        const char* text;
+        bool passes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"start play_first\nexpect requested play_first\n", true, ""},
+        {"start play_first\nexpect requested play_second\n", false,
+         "r.play:2: expect requested play_second: the last request was \"play_first\""},
+    };
+    for (const auto& c : cases) {
+        gb::Game g(fixture_options());
+        gb::PlayScript play;
+        std::string error;
+        ASSERT_TRUE(gb::PlayScript::parse(c.text, "r.play", play, error)) << error;
+        EXPECT_EQ(g.play(play) == gb::PlayScript::Status::Passed, c.passes) << c.text << play.failure();
+        EXPECT_NE(play.failure().find(c.message), std::string::npos) << play.failure();
+    }
+    gb::Game g(fixture_options());
+    ASSERT_TRUE(g.load("play_first"));
+    EXPECT_FALSE(g.world().scenes().load("not_built_yet"));
+    EXPECT_EQ(g.world().scenes().last_requested(), "not_built_yet");
+    EXPECT_EQ(g.world().scenes().current(), "play_first");
+}
+
 TEST(PlayScript, UnknownSceneFailsAndKeepsTheCurrentOne) {
     gb::Game g(fixture_options());
     ASSERT_TRUE(g.load("play_first"));
