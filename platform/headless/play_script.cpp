@@ -200,6 +200,14 @@ bool PlayScript::run(const PlayCommand& c, World& world) {
         world.random().seed(std::stoull(c.args[0]));
         return true;
     }
+    if (v == "set" && c.args[0] == "static") {
+        // A class-wide value, so a play can start a step in the middle of a chain.
+        if (c.args.size() < 3) return fail(c, "set static takes CLASS.FIELD VALUE");
+        const auto* st = world.registry().find_static(c.args[1]);
+        if (!st) return fail(c, "no class-wide value \"" + c.args[1] + "\" is registered");
+        if (!st->write(join(c.args, 2))) return fail(c, "cannot write \"" + join(c.args, 2) + "\" to " + c.args[1]);
+        return true;
+    }
     if (v == "set") {
         std::string value = join(c.args, 1);
         int i;

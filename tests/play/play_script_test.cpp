@@ -94,6 +94,28 @@ TEST(PlayScript, ExpectRequestedSeesRefusedAndGrantedRequests) {
     EXPECT_EQ(g.world().scenes().current(), "play_first");
 }
 
+TEST(PlayScript, SetStaticWritesAClassWideValue) {
+    struct Case {
+        const char* text;
+        bool passes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"start play_first\nset static PlayTicker.ticks 41\nexpect static PlayTicker.ticks 41\n", true, ""},
+        {"start play_first\nset static Nobody.field 1\n", false,
+         "s.play:2: set static Nobody.field 1: no class-wide value \"Nobody.field\" is registered"},
+        {"start play_first\nset static PlayTicker.ticks many\n", false, "cannot write \"many\" to PlayTicker.ticks"},
+    };
+    for (const auto& c : cases) {
+        gb::Game g(fixture_options());
+        gb::PlayScript play;
+        std::string error;
+        ASSERT_TRUE(gb::PlayScript::parse(c.text, "s.play", play, error)) << error;
+        EXPECT_EQ(g.play(play) == gb::PlayScript::Status::Passed, c.passes) << c.text << play.failure();
+        EXPECT_NE(play.failure().find(c.message), std::string::npos) << play.failure();
+    }
+}
+
 TEST(PlayScript, UnknownSceneFailsAndKeepsTheCurrentOne) {
     gb::Game g(fixture_options());
     ASSERT_TRUE(g.load("play_first"));
