@@ -8,6 +8,7 @@
 #include "menus/MenuSelection.h"
 #include "menus/Menu_order_selection.h"
 #include "menus/mainMenuScript.h"
+#include "menus/menu_click.h"
 #include "platform/engine/animation.h"
 #include "platform/engine/tween.h"
 
@@ -77,6 +78,7 @@ void FuriteSelection::on_overlap_begin(gb::GameObject& other, gb::AreaKind) {
     for (auto& fruit : other_gameObject)
         if (gb::GameObject* f = fruit.get()) kitchen::remove_drag_script(*f);
     kitchen::show_picture(other, false);
+    kitchen::play_named_sound(world(), kPlateSound);
     if (controller) controller->Next_furite_plate();
 
     std::string* made = nullptr;
@@ -89,6 +91,7 @@ void FuriteSelection::on_overlap_begin(gb::GameObject& other, gb::AreaKind) {
 }
 
 void FuriteSelection::Reset() {
+    menu_click(world());
     for (size_t i = 0; i < other_gameObject.size(); ++i) {
         gb::GameObject* f = other_gameObject[i].get();
         if (!f) continue;

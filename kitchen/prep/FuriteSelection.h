@@ -20,6 +20,8 @@ public:
     static constexpr float kLowestScore = 0.05f;
     static constexpr float kWrongFruitStarTravel = 36;
     static constexpr double kStarMoveSeconds = 0.5;
+    // Played when a fruit lands on the plate.
+    static constexpr const char* kPlateSound = "fruit_on_plate";
 
     // The chosen fruit, 0 to 4; 0 when the mixing screen starts and on a reset.
     static inline int Furite_no = 0;

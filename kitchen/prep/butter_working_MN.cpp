@@ -4,6 +4,7 @@
 #include "kitchen/prep/step_grammar.h"
 
 void butter_working_MN::on_pointer_pressed(const gb::PointerEvent&) {
+    touch_sound();
     if (own()) show_hand(true);
 }
 

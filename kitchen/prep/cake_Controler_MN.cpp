@@ -8,6 +8,7 @@
 #include "kitchen/prep/step_grammar.h"
 #include "menus/Menu_order_selection.h"
 #include "menus/cakeMainMenu.h"
+#include "menus/menu_click.h"
 #include "menus/mainMenuScript.h"
 #include "platform/engine/animation.h"
 #include "platform/engine/sound.h"
@@ -280,6 +281,7 @@ gb::Task cake_Controler_MN::Making_scene() {
 }
 
 void cake_Controler_MN::Next() {
+    menu_click(world());
     set_shown(coin_panle, false);
     set_shown(loading, true);
     // A step that does not exist yet must not leave the child under the
@@ -289,6 +291,7 @@ void cake_Controler_MN::Next() {
 
 void cake_Controler_MN::Furite_Plate_button() {
     if (!in_mode(mainMenuScript::kMenuMode)) return;
+    menu_click(world());
     set_shown(FuritePanle, true);
     show_picture(fruit_hand, false);
     set_tappable(fruitPlate, false);

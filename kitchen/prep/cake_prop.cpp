@@ -1,6 +1,7 @@
 #include "kitchen/prep/cake_prop.h"
 
 #include "kitchen/prep/step_grammar.h"
+#include "menus/menu_click.h"
 
 namespace kitchen {
 
@@ -11,6 +12,10 @@ bool CakeProp::own() const {
 void CakeProp::show_hand(bool shown) {
     if (cake_Controler_MN* c = controller())
         if (gb::GameObject* h = c->hand.get()) show_picture(*h, shown);
+}
+
+void CakeProp::touch_sound() const {
+    menu_click(world());
 }
 
 bool CakeProp::take_drop_on_bowl(const gb::GameObject& other) {

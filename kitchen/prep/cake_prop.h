@@ -31,6 +31,8 @@ protected:
     static cake_Controler_MN* controller() { return cake_Controler_MN::Instance.get(); }
     // The controller's hint hand over the bowl.
     static void show_hand(bool shown);
+    // The soft click that answers every touch of a prop.
+    void touch_sound() const;
     // True once, for the first accepted drop on the bowl by this prop.
     bool take_drop_on_bowl(const gb::GameObject& other);
 

@@ -5,6 +5,7 @@
 #include "platform/engine/world.h"
 
 void egg1_script::on_pointer_pressed(const gb::PointerEvent&) {
+    touch_sound();
     if (!own()) return;
     show_hand(true);
     if (!active_egg) return;

@@ -5,6 +5,7 @@
 #include "platform/engine/tween.h"
 
 void flour_working_MN::on_pointer_pressed(const gb::PointerEvent&) {
+    touch_sound();
     if (own()) show_hand(true);
 }
 

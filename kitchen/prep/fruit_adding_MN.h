@@ -14,6 +14,7 @@ public:
         d.field("thisGameObject", own_field<fruit_adding_MN>());
     }
 
+    void on_pointer_pressed(const gb::PointerEvent&) override { touch_sound(); }
     void on_overlap_begin(gb::GameObject& other, gb::AreaKind) override;
 
 private:

@@ -22,6 +22,7 @@ int ingirident_animation_MN::flavour_index() {
 }
 
 void ingirident_animation_MN::on_pointer_pressed(const gb::PointerEvent&) {
+    touch_sound();
     if (own()) show_hand(false);
 }
 

@@ -7,6 +7,7 @@
 namespace kitchen {
 
 void PourableProp::on_pointer_pressed(const gb::PointerEvent&) {
+    touch_sound();
     cake_Controler_MN* c = controller();
     if (!c) return;
     if (!c->touch_cheak) {
