@@ -1,5 +1,6 @@
 #include "kitchen/prep/FuriteSelection.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "kitchen/prep/cake_Controler_MN.h"
@@ -123,5 +124,7 @@ void FuriteSelection::Fruite_funcion() {
     if (!controller) return;
     if (gb::GameObject* s = controller->star.get())
         gb::tween::move_local_x(*s, cake_Controler_MN::star_pos, kStarMoveSeconds).ease(gb::Ease::Linear);
-    if (gb::UiImage* fill = controller->FillBar.get()) fill->fill_amount = Menu_order_selection::Menu_order_points;
+    // The score may dip just below 0 (the step is bigger than the floor); the bar shows it empty.
+    if (gb::UiImage* fill = controller->FillBar.get())
+        fill->fill_amount = std::max(0.0f, Menu_order_selection::Menu_order_points);
 }
