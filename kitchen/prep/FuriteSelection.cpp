@@ -79,6 +79,9 @@ void FuriteSelection::on_overlap_begin(gb::GameObject& other, gb::AreaKind) {
     for (auto& fruit : other_gameObject)
         if (gb::GameObject* f = fruit.get()) kitchen::remove_drag_script(*f);
     kitchen::show_picture(other, false);
+    // The drop took the fruit's drag script, whose release would have put the held-fruit hint away.
+    if (controller)
+        if (gb::GameObject* h = controller->fruit_hand.get()) kitchen::show_picture(*h, false);
     kitchen::play_named_sound(world(), kPlateSound);
     if (controller) controller->Next_furite_plate();
 
