@@ -94,14 +94,26 @@ void FuriteSelection::on_overlap_begin(gb::GameObject& other, gb::AreaKind) {
     kitchen::set_shown(next, true);
 }
 
+void FuriteSelection::put_fruit_on_shelf(size_t i) {
+    gb::GameObject* f = other_gameObject[i].get();
+    if (!f) return;
+    f->set_parent(shilf.get(), false);
+    if (i < oldPosition.size()) f->set_position(oldPosition[i]);
+}
+
+void FuriteSelection::arm() {
+    isok = true;
+    if (chosen_) return;
+    for (size_t i = 0; i < other_gameObject.size(); ++i) put_fruit_on_shelf(i);
+}
+
 void FuriteSelection::Reset() {
     menu_click(world());
     for (size_t i = 0; i < other_gameObject.size(); ++i) {
         gb::GameObject* f = other_gameObject[i].get();
         if (!f) continue;
         kitchen::add_cake_drag_script(*f);
-        f->set_parent(shilf.get(), false);
-        if (i < oldPosition.size()) f->set_position(oldPosition[i]);
+        put_fruit_on_shelf(i);
         kitchen::show_picture(*f, true);
     }
     cake_Controler_MN* controller = cake_Controler_MN::Instance.get();

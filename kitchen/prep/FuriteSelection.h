@@ -58,10 +58,16 @@ public:
     // Scores the fruit that landed in the bowl against the menu dish.
     void Fruite_funcion();
 
+    // Arms the panel once it has slid in: drops are taken from now on, and a
+    // fruit let go during the slide (it sprang back to where the moving shelf
+    // was) is back in its place.
+    void arm();
+
     // A fruit has been accepted since the last reset.
     bool chosen() const { return chosen_; }
 
 private:
+    void put_fruit_on_shelf(size_t i);
     // The dish's fruit and the one being made, in the menu orders of the
     // running menu game; false outside menu mode or without live menu orders.
     bool menu_fruits(std::string*& made, const std::string*& wanted) const;

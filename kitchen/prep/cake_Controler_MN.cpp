@@ -301,7 +301,7 @@ void cake_Controler_MN::Furite_Plate_button() {
 }
 
 void cake_Controler_MN::ISOk_func() {
-    if (FuriteSelection* panel = FuriteSelection::inst.get()) panel->isok = true;
+    if (FuriteSelection* panel = FuriteSelection::inst.get()) panel->arm();
     kitchen::play_named_sound(world(), kFruitSound);
     Next_furite_plate();
 }

@@ -62,6 +62,8 @@ TEST(FruitPanel, ClosedArmedChosenReset) {
 
     m.g.run_for(1.1);
     EXPECT_TRUE(panel->isok);
+    EXPECT_EQ(m.obj("fruite3").position().x, panel->oldPosition[2].x) << "the ignored fruit is back on the shelf";
+    EXPECT_EQ(m.obj("fruite3").position().y, panel->oldPosition[2].y);
     m.g.drag("fruite4", kPlate);
     m.g.frames(2);
     EXPECT_EQ(FuriteSelection::Furite_no, 3);
