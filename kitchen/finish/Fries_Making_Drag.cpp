@@ -33,7 +33,8 @@ void Fries_Making_Drag::on_pointer_dragged(const gb::PointerEvent& event) {
         door::close_over_tin(parts());
         door2_count = 1;
     }
-    start_sequence(after_step());
+    // Opening or closing hides the picture that was dragged; its step ends there.
+    if (active_and_enabled()) start_sequence(after_step());
 }
 
 gb::Task Fries_Making_Drag::after_step() {

@@ -24,8 +24,11 @@ void OvenBtn_MN::show_switch(int picture) {
     if (auto* sp = game_object().get<gb::Sprite>()) sp->picture = name;
 }
 
-void OvenBtn_MN::on_frame() {
-    if (loading_bar_isActive) Time_chacking();
+gb::Task OvenBtn_MN::bake() {
+    while (loading_bar_isActive) {
+        Time_chacking();
+        if (loading_bar_isActive) co_await gb::next_frame();
+    }
 }
 
 void OvenBtn_MN::ON_off() {
@@ -38,6 +41,7 @@ void OvenBtn_MN::ON_off() {
         finish::set_active(loading_bar, true);
         finish::set_active(red_image, true);
         finish::play(oven_sound);
+        start_sequence(bake());
         return;
     }
     // The bake is done: the switch stays off for good.
@@ -58,7 +62,7 @@ void OvenBtn_MN::ON_off() {
 
 void OvenBtn_MN::Time_chacking() {
     const gb::UiImage* fill = fill_image.get();
-    if (!fill || fill->fill_amount < 1) return;
+    if (!fill || fill->fill_amount < kFull) return;
     if (cup_MN* tin = cup_MN::_inst.get()) {
         finish::set_picture(tin->cup_cake, finish::pick(tin->baked_cake, cake_selection_script::cake_value));
         if (gb::GameObject* cake = tin->cup_cake.get()) {

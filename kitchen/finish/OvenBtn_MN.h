@@ -51,13 +51,17 @@ public:
             .method("Time_chacking", &OvenBtn_MN::Time_chacking);
     }
 
-    void on_frame() override;
     // The switch's button.
     void ON_off();
     // The end-of-bake check, every frame while baking.
     void Time_chacking();
 
+    // A bar filled step by step in floats may stop a hair short of 1; it is full.
+    static constexpr float kFull = 1.0f - 1e-4f;
+
 private:
+    // Checks the bar once a frame after the frame's fill effects have run.
+    gb::Task bake();
     gb::Button* button() const;
     void show_switch(int picture);
 };

@@ -1,0 +1,1 @@
+// The cream step (filled in below).
