@@ -59,6 +59,7 @@ void creaming_cake_MN::CreamSelection(int i) {
             else if (MenuSelection::chake_shap_cheak == MenuSelection::kWithFace)
                 menu->MenuOrder.order1Creating.cream1 = picture;
         }
+    finish::play(click_sound);
     cream_selection_value = i;
     show_cream(i);
     start_sequence(put_grid_away());
@@ -72,6 +73,7 @@ gb::Task creaming_cake_MN::put_grid_away() {
 }
 
 void creaming_cake_MN::Retray() {
+    finish::play(click_sound);
     move_local(MainGrid, kGridHome, 0.5, gb::Ease::OutBounce);
     move_local(bowl, kBowlAway, 1.5, gb::Ease::InBounce);
     finish::set_active(retray, false);

@@ -10,6 +10,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/engine/script.h"
+#include "platform/engine/sound.h"
 #include "platform/engine/visuals.h"
 
 class creaming_cake_MN : public gb::Script {
@@ -38,6 +39,7 @@ public:
     gb::Ref<gb::GameObject> hint_button;
     gb::Ref<gb::GameObject> hand, tool, hint_hand;  // wired, not driven here
     bool IsIdle = false;
+    gb::Ref<gb::SoundSource> click_sound;  // answers the colour and retry buttons
 
     static void describe(gb::Describe<creaming_cake_MN>& d) {
         d.field("baked_cake_sprites", &creaming_cake_MN::baked_cake_sprites)
@@ -59,6 +61,7 @@ public:
             .field("tool", &creaming_cake_MN::tool)
             .field("hint_hand", &creaming_cake_MN::hint_hand)
             .field("IsIdle", &creaming_cake_MN::IsIdle)
+            .field("click_sound", &creaming_cake_MN::click_sound)
             .method("CreamSelection", &creaming_cake_MN::CreamSelection)
             .method("Retray", &creaming_cake_MN::Retray);
     }

@@ -50,6 +50,10 @@ void knife_MN::on_pointer_released(const gb::PointerEvent&) {
     set_spreading(false);
 }
 
+void knife_MN::on_hidden() {
+    if (MaskDetect_MN::check_is_knif) set_spreading(false);
+}
+
 void knife_MN::Next_func() {
     finish::set_active(coin_panle, false);
     world().scenes().load(next_scene(mainMenuScript::Mode, GameManager::Instance().levelNo,

@@ -27,6 +27,8 @@ public:
     void on_start() override;
     void on_pointer_pressed(const gb::PointerEvent&) override;
     void on_pointer_released(const gb::PointerEvent&) override;
+    // Put away while held (the cream is done): it lets go, as on a release.
+    void on_hidden() override;
     // The next button.
     void Next_func();
 

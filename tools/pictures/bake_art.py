@@ -73,15 +73,6 @@ def background():
             x = col * 124 + (62 if row % 2 else 0) - 40
             y = 470 + row * 72
             b += '<rect x="%d" y="%d" width="112" height="62" rx="14" fill="#D9F5EA" stroke="#B5E6D3" stroke-width="4"/>' % (x, y)
-    # Bunting along the top.
-    b += '<path d="M0,60 Q480,150 960,70 Q1440,150 1920,60" fill="none" stroke="#C9A7F2" stroke-width="6"' + ST + '/>'
-    cols = ['#FF9EC4', '#FFE27A', '#8EE3C8', '#8FD3FF', '#C9A7F2']
-    for i in range(19):
-        x = 40 + i * 100
-        t = (x % 960) / 960.0
-        y = 60 + (90 * 4 * t * (1 - t)) * (1 if x < 960 else 1) - (10 if x >= 960 else 0)
-        c = cols[i % 5]
-        b += shape('path', {'d': 'M%g,%g L%g,%g L%g,%g Z' % (x - 30, y, x + 30, y, x, y + 62)}, c, sw=4)
     # A shelf with jars, top right.
     b += shape('rect', {'x': 1340, 'y': 300, 'width': 520, 'height': 26, 'rx': 12}, '#D9A070')
     for i, (c, hgt) in enumerate([('#FF9EC4', 120), ('#FFE27A', 96), ('#8EE3C8', 132), ('#8FD3FF', 104)]):
@@ -124,13 +115,15 @@ def oven():
 
 def door_closed():
     defs = vgrad('door', 0, 0, 0, 460, [(0, '#FFC7DD', None), (1, '#FF9EC4', None)])
-    b = shape('rect', {'x': 10, 'y': 10, 'width': 600, 'height': 450, 'rx': 44}, 'url(#door)', '#E0709E', 7)
+    frame = ('M54,10 L566,10 Q610,10 610,54 L610,416 Q610,460 566,460 L54,460 Q10,460 10,416 L10,54 Q10,10 54,10 Z '
+             'M106,100 Q70,100 70,136 L70,384 Q70,420 106,420 L514,420 Q550,420 550,384 L550,136 Q550,100 514,100 Z')
+    b = shape('path', {'d': frame, 'fill-rule': 'evenodd'}, 'url(#door)', '#E0709E', 7)
     # The handle along the top.
     b += shape('rect', {'x': 120, 'y': 34, 'width': 380, 'height': 36, 'rx': 18}, '#FFD24D', sw=5)
     b += '<rect x="140" y="42" width="200" height="10" rx="5" fill="#FFFFFF" opacity="0.6"/>'
     # The window: see-through glass with two shine stripes.
     b += shape('rect', {'x': 70, 'y': 100, 'width': 480, 'height': 320, 'rx': 36}, '#8FD3FF', '#C8B6DA', 8,
-               ' fill-opacity="0.28"')
+               ' fill-opacity="0.18"')
     b += '<path d="M120,380 L250,130" stroke="#FFFFFF" stroke-width="22" opacity="0.35"' + ST + '/>'
     b += '<path d="M190,390 L280,220" stroke="#FFFFFF" stroke-width="10" opacity="0.3"' + ST + '/>'
     svg('oven_door_closed', 620, 470, b, defs)
@@ -179,9 +172,10 @@ def tin():
 
 def batter(i):
     c = BATTER[i]
-    b = shape('ellipse', {'cx': 170, 'cy': 122, 'rx': 160, 'ry': 34}, c, sw=5)
-    b += shine(110, 116, 44, 9, -3, 0.5)
-    for x, y in ((200, 126), (240, 118), (150, 130)):
+    # Level with the tin's rim, so the batter shows above it.
+    b = shape('path', {'d': 'M14,96 Q14,56 170,50 Q326,56 326,96 Q170,118 14,96 Z'}, c, sw=5)
+    b += shine(110, 70, 44, 9, -3, 0.5)
+    for x, y in ((200, 80), (240, 72), (150, 86)):
         b += '<circle cx="%d" cy="%d" r="6" fill="%s" opacity="0.6"/>' % (x, y, light(c, 0.6))
     svg('batter_%d' % i, 340, 160, b)
 
