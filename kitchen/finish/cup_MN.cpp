@@ -19,7 +19,9 @@ void cup_MN::on_start() {
 }
 
 void cup_MN::on_pointer_pressed(const gb::PointerEvent&) {
-    if (kitchen::is_own_prop(*this, thisGameObject)) hint(hand3, false);
+    if (!kitchen::is_own_prop(*this, thisGameObject)) return;
+    hint(hand3, false);
+    finish::play(pick_sound);
 }
 
 void cup_MN::on_pointer_released(const gb::PointerEvent&) {

@@ -25,6 +25,7 @@ public:
     gb::Ref<gb::GameObject> hand2, hand3, hand4;  // hints: open door, tin, switch
     gb::Ref<gb::GameObject> open_door;
     gb::Ref<gb::SoundSource> close_the_door_sound;
+    gb::Ref<gb::SoundSource> pick_sound;  // answers the press on the tin
 
     static void describe(gb::Describe<cup_MN>& d) {
         d.field("thisGameObject", &cup_MN::thisGameObject)
@@ -36,7 +37,8 @@ public:
             .field("hand3", &cup_MN::hand3)
             .field("hand4", &cup_MN::hand4)
             .field("open_door", &cup_MN::open_door)
-            .field("close_the_door_sound", &cup_MN::close_the_door_sound);
+            .field("close_the_door_sound", &cup_MN::close_the_door_sound)
+            .field("pick_sound", &cup_MN::pick_sound);
     }
 
     void on_start() override;

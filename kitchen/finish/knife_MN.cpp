@@ -43,6 +43,7 @@ void knife_MN::set_spreading(bool on) {
 
 void knife_MN::on_pointer_pressed(const gb::PointerEvent&) {
     if (gb::GameObject* h = hand.get()) kitchen::show_hint(*h);
+    finish::play(pick_sound);
     set_spreading(true);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/handle.h"
 #include "platform/engine/object.h"
 #include "platform/engine/script.h"
+#include "platform/engine/sound.h"
 
 class knife_MN : public gb::Script {
 public:
@@ -14,6 +15,7 @@ public:
     gb::Ref<gb::GameObject> coin_panle;  // hidden when leaving
     gb::Ref<gb::GameObject> Loading, achivemnt_btn;
     int mask_count = 0;
+    gb::Ref<gb::SoundSource> pick_sound;  // answers the press on the knife
 
     static void describe(gb::Describe<knife_MN>& d) {
         d.field("hand", &knife_MN::hand)
@@ -21,6 +23,7 @@ public:
             .field("Loading", &knife_MN::Loading)
             .field("achivemnt_btn", &knife_MN::achivemnt_btn)
             .field("mask_count", &knife_MN::mask_count)
+            .field("pick_sound", &knife_MN::pick_sound)
             .method("Next_func", &knife_MN::Next_func);
     }
 

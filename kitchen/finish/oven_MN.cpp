@@ -31,5 +31,6 @@ gb::Task oven_MN::slide_tin_in() {
 void oven_MN::Next() {
     finish::set_active(Coin_panle, false);
     finish::set_active(loading, true);
-    world().scenes().load(scene::creaming_cake);
+    // A refused load must not leave the child under the loading panel.
+    if (!world().scenes().load(scene::creaming_cake)) finish::set_active(loading, false);
 }

@@ -88,6 +88,7 @@ TEST(Cream, EachStampLiesUnderTheFingerAndShowsTheCreamThere) {
     EXPECT_TRUE(gb::visible_at(cream(b), centre));
     EXPECT_FALSE(gb::visible_at(cream(b), aside));
     EXPECT_EQ(played(b, "cream_spread"), 1u) << "one soft spreading sound, not one a frame";
+    EXPECT_EQ(played(b, "move1"), 1u) << "picking the knife up answers";
 }
 
 TEST(Cream, ReleasingTheKnifeStopsTheCountAndPressingAgainResumesIt) {

@@ -6,6 +6,7 @@
 #include "kitchen/finish/OvenBtn_MN.h"
 #include "kitchen/finish/close_door_MN.h"
 #include "kitchen/finish/cup_MN.h"
+#include "kitchen/finish/oven_MN.h"
 #include "kitchen/prep/Drag_MN.h"
 #include "kitchen/prep/step_grammar.h"
 #include "menus/Menu_order_selection.h"
@@ -66,6 +67,7 @@ TEST(Oven, TheTinSnapsIntoItsPlaceOnceAndLosesItsDrag) {
     EXPECT_TRUE(kitchen::touchable(b.obj("open")));
     EXPECT_TRUE(kitchen::picture_shown(b.obj("hand2")));
     EXPECT_EQ(b.g.mixer().count(gb::RecordingMixer::Kind::Start, "tin_clink"), 1u);
+    EXPECT_EQ(b.g.mixer().count(gb::RecordingMixer::Kind::Start, "move1"), 1u) << "picking the tin up answers";
     EXPECT_FALSE(switch_on(b));
     b.g.tap("open");
     EXPECT_TRUE(b.active("close"));
@@ -115,6 +117,11 @@ TEST(Oven, TheSwitchBakesFor200FramesAndOnlyTheFullBarCountsTheClick) {
     EXPECT_EQ(sw.btn_click_count, 1);
     EXPECT_TRUE(b.active("open")) << "a press on the switched-off switch does nothing";
     EXPECT_EQ(b.g.world().script_errors(), 0);
+
+    b.script<oven_MN>("OvenController").Next();
+    EXPECT_TRUE(b.active("Loading"));
+    b.g.frame();
+    EXPECT_EQ(b.g.world().scenes().current(), "creaming_cake");
 }
 
 TEST(Oven, TheBakedCakePutBackInTheOvenDoesNotReArmTheDoor) {
