@@ -5,13 +5,6 @@
 #include "kitchen/prep/cake_selection_script.h"
 #include "kitchen/prep/step_grammar.h"
 
-namespace {
-
-void hint(const gb::Ref<gb::GameObject>& hand, bool shown) {
-    if (gb::GameObject* h = hand.get()) kitchen::show_picture(*h, shown);
-}
-
-}  // namespace
 
 gb::Button* OvenBtn_MN::button() const {
     return game_object().get<gb::Button>();
@@ -34,7 +27,7 @@ gb::Task OvenBtn_MN::bake() {
 void OvenBtn_MN::ON_off() {
     cup_MN* tin = cup_MN::_inst.get();
     if (gb::Button* b = button()) b->interactable = false;
-    if (tin) hint(tin->hand4, false);
+    if (tin) finish::show_hint(tin->hand4, false);
     if (btn_click_count == 0) {
         loading_bar_isActive = true;
         show_switch(1);
@@ -69,7 +62,7 @@ void OvenBtn_MN::Time_chacking() {
             cake->set_scale(kBakedScale);
             cake->set_position(kBakedPlace);
         }
-        hint(tin->hand4, true);
+        finish::show_hint(tin->hand4, true);
     }
     finish::set_active(red_image, false);
     if (gb::Button* b = button()) b->interactable = true;

@@ -4,13 +4,6 @@
 #include "kitchen/prep/cake_selection_script.h"
 #include "kitchen/prep/step_grammar.h"
 
-namespace {
-
-void hint(const gb::Ref<gb::GameObject>& hand, bool shown) {
-    if (gb::GameObject* h = hand.get()) kitchen::show_picture(*h, shown);
-}
-
-}  // namespace
 
 void cup_MN::on_start() {
     _inst = gb::Ref<cup_MN>(std::static_pointer_cast<cup_MN>(shared_from_this()));
@@ -20,12 +13,12 @@ void cup_MN::on_start() {
 
 void cup_MN::on_pointer_pressed(const gb::PointerEvent&) {
     if (!kitchen::is_own_prop(*this, thisGameObject)) return;
-    hint(hand3, false);
+    finish::show_hint(hand3, false);
     finish::play(pick_sound);
 }
 
 void cup_MN::on_pointer_released(const gb::PointerEvent&) {
-    if (kitchen::is_own_prop(*this, thisGameObject) && !in_oven_) hint(hand3, true);
+    if (kitchen::is_own_prop(*this, thisGameObject) && !in_oven_) finish::show_hint(hand3, true);
 }
 
 void cup_MN::on_overlap_begin(gb::GameObject& other, gb::AreaKind) {
@@ -33,13 +26,13 @@ void cup_MN::on_overlap_begin(gb::GameObject& other, gb::AreaKind) {
     if (in_oven_ || !place || other.name() != place->name()) return;
     in_oven_ = true;
     gb::GameObject& tin = game_object();
-    hint(hand3, false);
+    finish::show_hint(hand3, false);
     finish::remove_drag(tin);
     kitchen::set_touchable(tin, false);
     tin.set_scale(kScaleInOven);
     tin.set_parent(place, false);
     tin.set_position(place->position());
-    hint(hand2, true);
+    finish::show_hint(hand2, true);
     finish::set_touchable(open_door, true);
     finish::play(close_the_door_sound);
 }

@@ -6,17 +6,10 @@
 
 namespace door {
 
-namespace {
-
-void hint(const gb::Ref<gb::GameObject>& hand, bool shown) {
-    if (gb::GameObject* h = hand.get()) kitchen::show_picture(*h, shown);
-}
-
-}  // namespace
 
 void open_for_tin(const DoorParts& p) {
-    hint(p.hand1, false);
-    hint(p.hand3, true);
+    finish::show_hint(p.hand1, false);
+    finish::show_hint(p.hand3, true);
     finish::set_active(p.close_door, false);
     finish::set_active(p.open_door, true);
     finish::set_touchable(p.cup, true);
@@ -26,9 +19,9 @@ void open_for_tin(const DoorParts& p) {
 void close_over_tin(const DoorParts& p) {
     finish::set_active(p.close_door, true);
     finish::set_active(p.open_door, false);
-    hint(p.hand2, false);
+    finish::show_hint(p.hand2, false);
     finish::set_interactable(p.ovenBtn, true);
-    if (cup_MN* tin = cup_MN::_inst.get()) hint(tin->hand4, true);
+    if (cup_MN* tin = cup_MN::_inst.get()) finish::show_hint(tin->hand4, true);
 }
 
 }  // namespace door

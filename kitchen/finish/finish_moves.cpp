@@ -5,8 +5,10 @@
 #include "menus/scene_moves.h"
 #include "platform/engine/button.h"
 #include "platform/engine/particles.h"
+#include "platform/engine/script.h"
 #include "platform/engine/sound.h"
 #include "platform/engine/visuals.h"
+#include "platform/engine/world.h"
 
 namespace finish {
 
@@ -38,6 +40,10 @@ void set_touchable(const gb::Ref<gb::GameObject>& obj, bool on) {
     if (gb::GameObject* o = obj.get()) kitchen::set_touchable(*o, on);
 }
 
+void show_hint(const gb::Ref<gb::GameObject>& hand, bool shown) {
+    if (gb::GameObject* h = hand.get()) kitchen::show_picture(*h, shown);
+}
+
 void set_interactable(const gb::Ref<gb::Button>& button, bool on) {
     if (gb::Button* b = button.get()) b->interactable = on;
 }
@@ -61,13 +67,6 @@ void add_drag(gb::GameObject& prop) {
 void remove_drag(gb::GameObject& prop) {
     if (Drag_MN* d = prop.get<Drag_MN>()) prop.remove_component(*d);
 }
-
-}  // namespace finish
-
-#include "platform/engine/script.h"
-#include "platform/engine/world.h"
-
-namespace finish {
 
 std::string pressed_button_picture(const gb::Script& receiver, const char* method, int i) {
     std::string picture;

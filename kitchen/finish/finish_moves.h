@@ -12,6 +12,7 @@
 namespace gb {
 class Button;
 class ParticleEmitter;
+class Script;
 class SoundSource;
 }  // namespace gb
 
@@ -24,6 +25,8 @@ std::string picture_of(const gb::Ref<gb::GameObject>& obj);
 // The picture `i` of a table, or "" when the index is outside it.
 std::string pick(const std::vector<gb::AssetName>& table, int i);
 void set_touchable(const gb::Ref<gb::GameObject>& obj, bool on);
+// Shows or hides a hint hand's picture; the object stays active.
+void show_hint(const gb::Ref<gb::GameObject>& hand, bool shown);
 void set_interactable(const gb::Ref<gb::Button>& button, bool on);
 void play(const gb::Ref<gb::SoundSource>& sound);
 void stop(const gb::Ref<gb::SoundSource>& sound);
@@ -31,14 +34,6 @@ void play(const gb::Ref<gb::ParticleEmitter>& effect);
 // Gives the prop the cake screens' drag script (once) or takes it away.
 void add_drag(gb::GameObject& prop);
 void remove_drag(gb::GameObject& prop);
-
-}  // namespace finish
-
-namespace gb {
-class Script;
-}
-
-namespace finish {
 
 // The picture of the active button that sent `method(i)` to `receiver`: the
 // pressed choice button. "" when there is none.
