@@ -5,7 +5,6 @@
 #include "kitchen/prep/cake_selection_script.h"
 #include "kitchen/prep/step_grammar.h"
 
-
 gb::Button* OvenBtn_MN::button() const {
     return game_object().get<gb::Button>();
 }

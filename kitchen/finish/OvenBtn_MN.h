@@ -25,8 +25,8 @@ public:
     gb::Ref<gb::GameObject> loading_bar;         // the timer bar
     gb::Ref<gb::UiImage> fill_image;             // its fill
     gb::Ref<gb::GameObject> close_door, open_door;
-    bool loading_bar_isActive = false;  // baking
-    int btn_click_count = 0;            // 0 before the bake is done, 1 after
+    bool loading_bar_isActive = false;   // baking
+    int btn_click_count = 0;             // 0 before the bake is done, 1 after
     gb::Ref<gb::GameObject> baked_cake;  // draggable at the end
     gb::Ref<gb::GameObject> next;
     gb::Ref<gb::GameObject> red_image;  // the oven's glow while it heats

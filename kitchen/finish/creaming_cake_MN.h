@@ -15,7 +15,7 @@
 
 class creaming_cake_MN : public gb::Script {
 public:
-    static constexpr gb::Vec3 kBowlIn{600, 0, 0};         // order and level mode
+    static constexpr gb::Vec3 kBowlIn{600, 0, 0};  // order and level mode
     static constexpr gb::Vec3 kBowlInAfterChoice{650, 0, 0};
     static constexpr gb::Vec3 kBowlAway{2700, 0, 0};
     static constexpr gb::Vec3 kGridAway{-1700, 0, 0};

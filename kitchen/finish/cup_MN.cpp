@@ -4,7 +4,6 @@
 #include "kitchen/prep/cake_selection_script.h"
 #include "kitchen/prep/step_grammar.h"
 
-
 void cup_MN::on_start() {
     _inst = gb::Ref<cup_MN>(std::static_pointer_cast<cup_MN>(shared_from_this()));
     // The flavour the child picked, in every mode.

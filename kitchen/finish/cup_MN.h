@@ -18,10 +18,10 @@ public:
     static inline gb::Ref<cup_MN> _inst;
 
     gb::Ref<gb::GameObject> thisGameObject;
-    gb::Ref<gb::GameObject> CupPosition;  // its place in the oven; its name marks the drop target
-    gb::Ref<gb::GameObject> cup_cake;     // the cake inside the tin
-    std::vector<gb::AssetName> cake;        // raw cakes, by flavour
-    std::vector<gb::AssetName> baked_cake;  // baked cakes, by flavour
+    gb::Ref<gb::GameObject> CupPosition;          // its place in the oven; its name marks the drop target
+    gb::Ref<gb::GameObject> cup_cake;             // the cake inside the tin
+    std::vector<gb::AssetName> cake;              // raw cakes, by flavour
+    std::vector<gb::AssetName> baked_cake;        // baked cakes, by flavour
     gb::Ref<gb::GameObject> hand2, hand3, hand4;  // hints: open door, tin, switch
     gb::Ref<gb::GameObject> open_door;
     gb::Ref<gb::SoundSource> close_the_door_sound;

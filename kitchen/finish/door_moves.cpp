@@ -6,7 +6,6 @@
 
 namespace door {
 
-
 void open_for_tin(const DoorParts& p) {
     finish::show_hint(p.hand1, false);
     finish::show_hint(p.hand3, true);

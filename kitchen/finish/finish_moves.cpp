@@ -72,7 +72,8 @@ std::string pressed_button_picture(const gb::Script& receiver, const char* metho
     std::string picture;
     receiver.world().visit_active([&](gb::GameObject& o) {
         const auto* b = o.get<gb::Button>();
-        if (!b || b->method != method || !b->has_arg || b->arg != i || b->receiver() != &receiver) return true;
+        if (!b || b->method != method || !b->has_arg || b->arg != i || b->receiver() != &receiver)
+            return true;
         if (const auto* im = o.get<gb::UiImage>())
             picture = im->picture;
         else if (const auto* sp = o.get<gb::Sprite>())

@@ -57,6 +57,6 @@ void knife_MN::on_hidden() {
 
 void knife_MN::Next_func() {
     finish::set_active(coin_panle, false);
-    world().scenes().load(next_scene(mainMenuScript::Mode, GameManager::Instance().levelNo,
-                                     MenuSelection::chake_shap_cheak));
+    world().scenes().load(
+        next_scene(mainMenuScript::Mode, GameManager::Instance().levelNo, MenuSelection::chake_shap_cheak));
 }

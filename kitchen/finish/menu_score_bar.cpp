@@ -11,7 +11,8 @@
 namespace finish {
 
 float star_pos(const gb::World& world, const gb::Ref<gb::GameObject>& star) {
-    if (const auto* s = world.registry().find_static(kStarPos)) return std::strtof(s->read().c_str(), nullptr);
+    if (const auto* s = world.registry().find_static(kStarPos))
+        return std::strtof(s->read().c_str(), nullptr);
     const gb::GameObject* o = star.get();
     return o ? o->position().x : 0;
 }

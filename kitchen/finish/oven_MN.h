@@ -13,11 +13,11 @@ public:
     static constexpr gb::Vec3 kTinPlace{400, -120, 0};  // x, y; the tin keeps its depth
     static constexpr double kSlideSeconds = 1.0;
 
-    gb::Ref<gb::GameObject> cake;        // the tin group that slides in
-    gb::Ref<gb::GameObject> close_door;  // the closed door, "close"
+    gb::Ref<gb::GameObject> cake;                                  // the tin group that slides in
+    gb::Ref<gb::GameObject> close_door;                            // the closed door, "close"
     gb::Ref<gb::GameObject> open_door, next, hand, achivemnt_btn;  // wired, not driven here
-    gb::Ref<gb::GameObject> hand1;       // hint at the closed door
-    gb::Ref<gb::GameObject> Loading_bar;  // the menu-mode score bar
+    gb::Ref<gb::GameObject> hand1;                                 // hint at the closed door
+    gb::Ref<gb::GameObject> Loading_bar;                           // the menu-mode score bar
     gb::Ref<gb::UiImage> FillBar;
     gb::Ref<gb::GameObject> star;
     gb::Ref<gb::GameObject> hint_button;

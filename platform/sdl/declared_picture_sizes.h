@@ -29,7 +29,7 @@ public:
 
 private:
     struct Known {
-        bool file = false;          // a file provides the picture
+        bool file = false;         // a file provides the picture
         std::optional<Vec2> size;  // what it declares
     };
     AssetIndex index_;

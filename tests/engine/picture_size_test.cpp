@@ -1,5 +1,7 @@
 // A picture's own size as scripts get it: PNG headers, SVG declarations, the
 // lookup by asset name with its cache and fallback, and an image sized to it.
+#include "platform/engine/picture_size.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "platform/engine/object.h"
-#include "platform/engine/picture_size.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/visuals.h"
 #include "platform/engine/world.h"
@@ -62,7 +63,8 @@ protected:
         dir_ = fs::temp_directory_path() / ("gb_picture_size_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "pictures" / "a");
-        write("a/sized.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="420" height="180" viewBox="0 0 420 180"/>)");
+        write("a/sized.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="420" height="180" viewBox="0 0 420 180"/>)");
         write("a/boxed.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 96 64.5"/>)");
         write("a/metric.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20mm" height="10mm"/>)");
         write("a/photo.png", png_head(33, 44));
@@ -90,11 +92,11 @@ TEST_F(PictureSizeFiles, SizesAsTheFilesDeclareThem) {
     };
     const Case cases[] = {
         {"sized", true, {420, 180}},
-        {"boxed", true, {96, 65}},   // the viewBox, rounded up as the renderer does
+        {"boxed", true, {96, 65}},  // the viewBox, rounded up as the renderer does
         {"photo", true, {33, 44}},
         {"metric", true, {75, 28}},  // no plain size: the fallback answers
         {"broken", true, {75, 28}},
-        {"nowhere", false, {}},      // no file: no size, and no stand-in
+        {"nowhere", false, {}},  // no file: no size, and no stand-in
     };
     for (const auto& c : cases) {
         gb::Vec2 px{-1, -1};

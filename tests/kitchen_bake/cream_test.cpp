@@ -224,9 +224,10 @@ TEST(Cream, TheStepAfterTheCreamByModeLevelAndDish) {
     };
     for (const auto& c : cases) EXPECT_EQ(knife_MN::next_scene(c.mode, c.level, c.dish), c.next);
     for (int level = 0; level < 25; ++level) {
-        const bool face = level == 6 || level == 8 || level == 10 || level == 11 || level == 14 || level == 16 ||
-                          level == 17 || (level >= 21 && level <= 24);
-        EXPECT_EQ(knife_MN::next_scene(mainMenuScript::kFreeMode, level, 0), face ? "CakeFace" : "decoration_cake")
+        const bool face = level == 6 || level == 8 || level == 10 || level == 11 || level == 14 ||
+                          level == 16 || level == 17 || (level >= 21 && level <= 24);
+        EXPECT_EQ(knife_MN::next_scene(mainMenuScript::kFreeMode, level, 0),
+                  face ? "CakeFace" : "decoration_cake")
             << "level " << level;
     }
 }

@@ -67,7 +67,8 @@ TEST(Oven, TheTinSnapsIntoItsPlaceOnceAndLosesItsDrag) {
     EXPECT_TRUE(kitchen::touchable(b.obj("open")));
     EXPECT_TRUE(kitchen::picture_shown(b.obj("hand2")));
     EXPECT_EQ(b.g.mixer().count(gb::RecordingMixer::Kind::Start, "tin_clink"), 1u);
-    EXPECT_EQ(b.g.mixer().count(gb::RecordingMixer::Kind::Start, "move1"), 1u) << "picking the tin up answers";
+    EXPECT_EQ(b.g.mixer().count(gb::RecordingMixer::Kind::Start, "move1"), 1u)
+        << "picking the tin up answers";
     EXPECT_FALSE(switch_on(b));
     b.g.tap("open");
     EXPECT_TRUE(b.active("close"));
