@@ -31,7 +31,8 @@ Game::Game(Options options) : options_(std::move(options)) {
     systems_.attach(*world_);
     world_->add_system(ads_);
     // Pictures' own sizes as their files declare them, as the window knows them.
-    auto assets = options_.assets_dir.empty() ? std::filesystem::path(GB_SOURCE_DIR) / "assets" : options_.assets_dir;
+    auto assets = options_.assets_dir;
+    if (assets.empty()) assets = std::filesystem::path(GB_SOURCE_DIR) / "assets";
     picture_sizes_ = std::make_unique<DeclaredPictureSizes>(assets);
     world_->add_system(*picture_sizes_);
 }
