@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "achievements/AchievementUpdater.h"
+#include "achievements/achievement_keys.h"
 #include "core/GameManager.h"
 #include "core/named_objects.h"
 #include "core/persistent_keys.h"
@@ -157,10 +159,12 @@ gb::Task CoinHandler::flight(Flight kind, gb::Vec3 from) {
     if (!copy) co_return;
     gb::tween::scale(*copy, gb::Vec2{_CoinArrivalScale, _CoinArrivalScale}, kShrinkSeconds).ease(gb::Ease::Linear);
     gb::tween::rotate(*copy, kSpinDegrees, kShrinkSeconds).ease(gb::Ease::Linear).loop(gb::LoopMode::PingPong);
-    if (coin)
+    if (coin) {
         start_sequence(AddCoinEffect(1));
-    else
+        if (AchievementUpdater* a = AchievementUpdater::Instance.get()) a->AddQuietly(achievement_keys::CoinsCollected, 1);
+    } else {
         call("FillSkillBar", 1);  // the skill bar's own handler, where the scene has one
+    }
     co_await gb::wait(kArrivalPause);
 
     for (int step = 0; step < kFadeSteps; ++step) {
