@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/store/sqlite_store.h"
+#include "platform/engine/store.h"
 #include "tests/economy/economy_game.h"
 
 namespace {
@@ -21,7 +22,7 @@ struct Churn {
     FILE* out = nullptr;
 };
 
-Churn start_churn(const std::filesystem::path& data, unsigned seed) {
+Churn start_churn(const std::filesystem::path& data, unsigned seed, bool claims = false) {
     int fds[2];
     if (::pipe(fds) != 0) return {};
     pid_t pid = ::fork();
@@ -30,7 +31,10 @@ Churn start_churn(const std::filesystem::path& data, unsigned seed) {
         ::close(fds[0]);
         ::close(fds[1]);
         const std::string seed_text = std::to_string(seed);
-        ::execl(COIN_CHURN, COIN_CHURN, kFixtures.c_str(), data.c_str(), seed_text.c_str(), nullptr);
+        if (claims)
+            ::execl(COIN_CHURN, COIN_CHURN, kFixtures.c_str(), data.c_str(), seed_text.c_str(), "claims", nullptr);
+        else
+            ::execl(COIN_CHURN, COIN_CHURN, kFixtures.c_str(), data.c_str(), seed_text.c_str(), nullptr);
         ::_exit(127);
     }
     ::close(fds[1]);
@@ -90,6 +94,53 @@ TEST(WalletKill, AKilledWalletNeverLosesOrDoublesAnAcknowledgedCoin) {
         expected = saved;
     }
     EXPECT_GT(operations, kRounds) << "the kills came before any work was done";
+}
+
+TEST(WalletKill, AKilledClaimIsPaidAndMarkedTogetherOrNotAtAll) {
+    TempDir dir;
+    std::mt19937 random(1224);
+    int acknowledged = 0;  // claims seen done
+    constexpr int kRounds = 10;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Churn c = start_churn(dir.path(), random(), true);
+        ASSERT_GT(c.pid, 0);
+        const auto kill_at = std::chrono::steady_clock::now() +
+                             std::chrono::milliseconds(std::uniform_int_distribution<int>(20, 160)(random));
+        std::thread killer([&c, kill_at] {
+            std::this_thread::sleep_until(kill_at);
+            ::kill(c.pid, SIGKILL);
+        });
+        char line[64];
+        while (std::fgets(line, sizeof line, c.out)) {
+            int value = 0;
+            if (std::sscanf(line, "ok %d", &value) == 1) ++acknowledged;
+        }
+        killer.join();
+        std::fclose(c.out);
+        int status = 0;
+        ::waitpid(c.pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        // A wallet starting on the saved game finishes what the kill cut off.
+        reset_statics();
+        {
+            gb::Game g(options(kFixtures, dir.path()));
+            ASSERT_TRUE(g.load("wallet"));
+            g.frame();
+        }
+        reset_statics();
+        gb::SqliteStore store(dir.path());
+        int marked = 0;
+        while (store.get_int("isChurn" + std::to_string(marked)) == 1) ++marked;
+        EXPECT_EQ(store.get_int("isChurn" + std::to_string(marked + 1)), 0) << "a claim skipped";
+        EXPECT_EQ(store.get_int("TotalCoin"), 10 * marked) << "paid and marked claims differ";
+        EXPECT_TRUE(marked == acknowledged || marked == acknowledged + 1)
+            << marked << " marked, " << acknowledged << " acknowledged";
+        EXPECT_FALSE(store.has_key("coinJournal"));
+        acknowledged = marked;
+    }
+    EXPECT_GT(acknowledged, kRounds);
 }
 
 }  // namespace
