@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -52,16 +54,17 @@ TEST(WalletKill, AKilledWalletNeverLosesOrDoublesAnAcknowledgedCoin) {
         Churn c = start_churn(dir.path(), random());
         ASSERT_GT(c.pid, 0);
         ASSERT_NE(c.out, nullptr);
-        // Let it run a random while (well within a few seconds in all), reading as it goes.
-        const auto kill_at = std::chrono::steady_clock::now() +
-                             std::chrono::milliseconds(std::uniform_int_distribution<int>(20, 180)(random));
-        std::thread killer([&c, kill_at] {
-            std::this_thread::sleep_until(kill_at);
+        // Let it run a random while once it is going (well within a few
+        // seconds in all), reading as it goes.
+        const auto run_for = std::chrono::milliseconds(std::uniform_int_distribution<int>(10, 150)(random));
+        std::atomic<bool> started{false};
+        std::thread killer([&c, &started, run_for] {
+            while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(run_for);
             ::kill(c.pid, SIGKILL);
         });
         char line[64];
         int pending = 0;  // change of the operation under way, 0 when none
-        bool started = false;
         while (std::fgets(line, sizeof line, c.out)) {
             int value = 0;
             char sign = 0;
@@ -77,12 +80,15 @@ TEST(WalletKill, AKilledWalletNeverLosesOrDoublesAnAcknowledgedCoin) {
                 ++operations;
             }
         }
+        if (!started) {
+            started = true;  // it ended before starting: release the killer
+            ::kill(c.pid, SIGKILL);
+        }
         killer.join();
         std::fclose(c.out);
         int status = 0;
         ::waitpid(c.pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the churn ended on its own: " << status;
-        ASSERT_TRUE(started) << "killed before it opened the store";
 
         // The operation under way at the kill is either wholly there or not at all.
         gb::SqliteStore store(dir.path());
@@ -105,16 +111,22 @@ TEST(WalletKill, AKilledClaimIsPaidAndMarkedTogetherOrNotAtAll) {
         SCOPED_TRACE("round " + std::to_string(round));
         Churn c = start_churn(dir.path(), random(), true);
         ASSERT_GT(c.pid, 0);
-        const auto kill_at = std::chrono::steady_clock::now() +
-                             std::chrono::milliseconds(std::uniform_int_distribution<int>(20, 160)(random));
-        std::thread killer([&c, kill_at] {
-            std::this_thread::sleep_until(kill_at);
+        const auto run_for = std::chrono::milliseconds(std::uniform_int_distribution<int>(10, 150)(random));
+        std::atomic<bool> started{false};
+        std::thread killer([&c, &started, run_for] {
+            while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(run_for);
             ::kill(c.pid, SIGKILL);
         });
         char line[64];
         while (std::fgets(line, sizeof line, c.out)) {
             int value = 0;
             if (std::sscanf(line, "ok %d", &value) == 1) ++acknowledged;
+            if (std::strncmp(line, "start", 5) == 0) started = true;
+        }
+        if (!started) {
+            started = true;
+            ::kill(c.pid, SIGKILL);
         }
         killer.join();
         std::fclose(c.out);
