@@ -115,4 +115,19 @@ TEST_F(MenuAchievements, TheUpdaterGoesWithTheChildAndAnnouncesInTheNextScene) {
     EXPECT_EQ(g.world().script_errors(), 0) << g.world().last_script_error();
 }
 
+TEST_F(MenuAchievements, TheBackKeyOverThePanelOpensTheMenusOwnPanelInSight) {
+    gb::Game g(options({}));
+    open_menu(g);
+    ASSERT_TRUE(g.tap("Canvas/Achievements Button"));
+    g.frame();
+    g.back();
+    g.frame();
+    gb::GameObject* rate = g.find("Panels/RatePanel");
+    ASSERT_NE(rate, nullptr);
+    // Nothing of ours hides it: the menu's panels draw above the achievements and the shop's blocker.
+    const int panels = g.find("Panels")->get<gb::Canvas>()->order;
+    EXPECT_GT(panels, g.find("AchievementLayer")->get<gb::Canvas>()->order);
+    EXPECT_GT(panels, g.find("ShopLayer")->get<gb::Canvas>()->order);
+}
+
 }  // namespace
