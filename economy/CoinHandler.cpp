@@ -224,15 +224,25 @@ void CoinHandler::set_button(const gb::Ref<gb::GameObject>& obj, bool interactab
         if (auto* b = o->get<gb::Button>()) b->interactable = interactable;
 }
 
+void CoinHandler::RevealShopPiles() {
+    stop_reveals();
+    reveals_.push_back(start_sequence(StartCoinEffect()));
+}
+
+void CoinHandler::stop_reveals() {
+    for (int id : reveals_) stop_sequence(id);
+    reveals_.clear();
+}
+
 gb::Task CoinHandler::StartCoinEffect() {
     set_button(_WatchVideoOpenPop_Btn, false);
     set_button(_WatchVideoClosePop_Btn, false);
     co_await gb::wait(kFirstPileAfter);
-    start_sequence(reveal_pile(3));
+    reveals_.push_back(start_sequence(reveal_pile(3)));
     co_await gb::wait(kSecondPileAfter);
-    start_sequence(reveal_pile(2));
+    reveals_.push_back(start_sequence(reveal_pile(2)));
     co_await gb::wait(kThirdPileAfter);
-    start_sequence(reveal_pile(1));
+    reveals_.push_back(start_sequence(reveal_pile(1)));
 }
 
 gb::Task CoinHandler::reveal_pile(int n) {
@@ -259,6 +269,7 @@ gb::Task CoinHandler::reveal_pile(int n) {
 }
 
 gb::Task CoinHandler::ResetCoin() {
+    stop_reveals();
     co_await gb::wait(kResetAfter);
     for (int n = 1; n <= 3; ++n) {
         for (const auto& c : pile(n))

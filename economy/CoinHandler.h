@@ -140,10 +140,15 @@ public:
     // The coin shop's piles appear one by one, pile 3 first; its close button
     // waits until the last one is there.
     gb::Task StartCoinEffect();
-    // Empties the piles again for the next opening.
+    // Empties the piles again for the next opening; a reveal still under way stops.
     gb::Task ResetCoin();
+    // Starts StartCoinEffect, remembered so that ResetCoin can stop it.
+    void RevealShopPiles();
 
 private:
+    void stop_reveals();
+    std::vector<int> reveals_;  // sequences of the shop's reveal under way
+
     enum class Flight { Coin, Star };
     gb::Task flight(Flight kind, gb::Vec3 from);
     gb::Task reveal_pile(int pile);

@@ -32,7 +32,7 @@ void PopUpHandler::OpenCoinShopPopUp() {
     gb::tween::stop(*popup);
     gb::tween::rotate_local(*popup, 0, kOpenSeconds).ease(gb::Ease::Linear);
     gb::tween::move_local(*popup, {0, 0, 0}, kOpenSeconds).ease(gb::Ease::OutQuad);
-    if (CoinHandler* coins = CoinHandler::Instance.get()) coins->start_sequence(coins->StartCoinEffect());
+    if (CoinHandler* coins = CoinHandler::Instance.get()) coins->RevealShopPiles();
 }
 
 void PopUpHandler::CloseCoinShopPopUp() {
