@@ -113,14 +113,17 @@ void CoinHandler::set_balance(int balance) {
 
 void CoinHandler::show_balance(int balance) {
     if (gb::Text* text = _CoinText.get()) text->text = std::to_string(balance);
+    if (gb::Text* text = _PanelCoinText.get()) text->text = std::to_string(balance);
 }
 
 void CoinHandler::pulse_counter() {
-    gb::Text* text = _CoinText.get();
-    if (!text) return;
-    gb::GameObject& counter = text->game_object();
-    gb::tween::scale(counter, gb::Vec2{kPulseScale, kPulseScale}, kPulseSeconds).ease(gb::Ease::Linear);
-    gb::tween::scale(counter, gb::Vec2{1, 1}, kPulseSeconds).ease(gb::Ease::Linear).delay(kPulseSeconds);
+    for (const gb::Ref<gb::Text>* counter : {&_CoinText, &_PanelCoinText}) {
+        gb::Text* text = counter->get();
+        if (!text) continue;
+        gb::GameObject& o = text->game_object();
+        gb::tween::scale(o, gb::Vec2{kPulseScale, kPulseScale}, kPulseSeconds).ease(gb::Ease::Linear);
+        gb::tween::scale(o, gb::Vec2{1, 1}, kPulseSeconds).ease(gb::Ease::Linear).delay(kPulseSeconds);
+    }
 }
 
 void CoinHandler::play(std::string_view sound) const {
