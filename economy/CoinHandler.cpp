@@ -11,6 +11,7 @@
 #include "core/named_objects.h"
 #include "core/persistent_keys.h"
 #include "economy/PopUpHandler.h"
+#include "economy/hop_height.h"
 #include "platform/engine/animation.h"
 #include "platform/engine/button.h"
 #include "platform/engine/particles.h"
@@ -187,7 +188,7 @@ gb::Task CoinHandler::flight(Flight kind, gb::Vec3 from) {
     if (coin)
         gb::tween::move(made, bar->world_position(), kFlightMove).ease(gb::Ease::OutQuad);
     else
-        gb::tween::jump(made, bar->world_position(), 1.0f, 1, kStarJump);
+        gb::tween::jump(made, bar->world_position(), hop_height(made, 1.0f), 1, kStarJump);
     co_await gb::wait(kSoundAfter);
 
     if (!copy) co_return;

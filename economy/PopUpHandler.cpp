@@ -2,6 +2,7 @@
 
 #include "core/named_objects.h"
 #include "economy/CoinHandler.h"
+#include "economy/hop_height.h"
 #include "platform/engine/sound.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/visuals.h"
@@ -44,7 +45,7 @@ void PopUpHandler::CloseCoinShopPopUp() {
     set_order(kClosedOrder);
     gb::tween::stop(*popup);
     gb::tween::rotate_local(*popup, kClosedAngle, kCloseTurnSeconds).ease(gb::Ease::Linear);
-    gb::tween::jump_local(*popup, kClosedPlace, 1.0f, 1, kCloseHopSeconds);
+    gb::tween::jump_local(*popup, kClosedPlace, hop_height(*popup, 1.0f), 1, kCloseHopSeconds);
     if (CoinHandler* coins = CoinHandler::Instance.get()) coins->start_sequence(coins->ResetCoin());
     invoke("DisableCoinShopPopUp", kHideAfter);
 }
