@@ -71,6 +71,14 @@ bool mainMenuScript::menu_mode_open() const {
            store.get_int(keys::Level_Saved_nob) >= kGamesToOpenMenu;
 }
 
+void mainMenuScript::on_scene_load_failed(const std::string&) {
+    if (gb::GameObject* btn = achivement_btn.get()) btn->set_scale({1, 1, 1});
+    coinbar->set_active(true);
+    freemode->set_active(true);
+    loading->set_active(false);
+    if (gb::GameObject* old = loader_.get()) world().destroy(*old);
+}
+
 void mainMenuScript::leave_for_mode() {
     if (gb::GameObject* btn = achivement_btn.get()) btn->set_scale({0, 0, 0});
     coinbar->set_active(false);
