@@ -76,7 +76,7 @@ void mainMenuScript::on_scene_load_failed(const std::string&) {
     coinbar->set_active(true);
     freemode->set_active(true);
     loading->set_active(false);
-    if (gb::GameObject* old = loader_.get()) world().destroy(*old);
+    if (gb::GameObject* copy = loader_.get()) copy->set_active(false);
 }
 
 void mainMenuScript::leave_for_mode() {
