@@ -11,6 +11,7 @@
 #include "core/home_Script.h"
 #include "core/loading_covers.h"
 #include "core/panel_close_button.h"
+#include "core/picture_mirror.h"
 #include "platform/engine/registry.h"
 
 void register_core_scripts(gb::ScriptRegistry& r) {
@@ -23,6 +24,7 @@ void register_core_scripts(gb::ScriptRegistry& r) {
     r.add<home_Script>("home_Script");
     r.add<exit_script>("exit_script");
     r.add<panel_close_button>("panel_close_button");
+    r.add<picture_mirror>("picture_mirror");
     r.on_scene_load_failed(&loading_covers::after_failed_load);
 
     GameManager& gm = GameManager::Instance();
