@@ -60,6 +60,7 @@ void mainMenuScript::play_girl(const char* state) {
 }
 
 gb::Task mainMenuScript::Book_filp_mode() {
+    menu_click(world());  // the book looks like a button, so a tap is heard
     co_await gb::wait(kBookFlipSeconds);
     if (gb::GameObject* b = book.get())
         if (auto* flip = b->get<gb::Animation>()) b->remove_component(*flip);
