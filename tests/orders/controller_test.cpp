@@ -119,6 +119,16 @@ TEST_F(OrderController, TheYourOrderPanelClosesByItsCloseButton) {
         g.run_for(1.0);
         EXPECT_EQ(hint->scale().x, 0) << "the growing stopped";
     }
+    // The back key closes the open panel first, and goes home only after.
+    ASSERT_TRUE(g.tap("OrderControler"));
+    g.run_for(1.2);
+    g.back();
+    EXPECT_EQ(hint->scale().x, 0);
+    g.run_for(0.3);
+    EXPECT_EQ(g.world().scenes().current(), "orderScene");
+    g.back();
+    g.run_for(0.3);
+    EXPECT_EQ(g.world().scenes().last_requested(), "MainMene");
     EXPECT_EQ(g.world().script_errors(), 0) << g.world().last_script_error();
 }
 
