@@ -328,8 +328,9 @@ TEST_F(InputMapping, F12WritesAScreenshotToTheDataFolder) {
     ASSERT_NE(shots, std::filesystem::directory_iterator{}) << log;
     auto shot = test::Image::load(shots->path());
     ASSERT_TRUE(shot.has_value());
-    EXPECT_EQ(shot->w, 1000) << "the canvas at the window's resolution";
-    EXPECT_NEAR(shot->h, 562, 1);
+    // The 1920x1080 canvas, whatever the window's size (1000 wide here).
+    EXPECT_EQ(shot->w, 1920);
+    EXPECT_EQ(shot->h, 1080);
     EXPECT_NE(log.find(shots->path().filename().string()), std::string::npos) << log;
     backend->close();
 }
