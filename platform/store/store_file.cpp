@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -90,7 +91,55 @@ void load_row(sqlite3_stmt* row, MemoryStore& into) {
     }
 }
 
+// "file:" URI of a path, so that mode=ro and immutable=1 can be asked for.
+std::string file_uri(const fs::path& file) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "file:";
+    for (unsigned char c : file.native()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+// The file's checks and rows, on a connection opened by the caller.
+StoreFile check_and_read(sqlite::Db db, bool writable);
+
 }  // namespace
+
+StoreFile read_store_file(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(file, ec);
+    if (!fs::exists(st)) return fail(Status::unusable, "no file to read");
+    if (!fs::is_regular_file(st)) return fail(Status::damaged, "not a regular file");
+
+    // A WAL file needs its shared-memory index; where that cannot be made (a
+    // read-only folder) and no log is waiting, the file alone is the whole
+    // truth and may be read as immutable.
+    const fs::path wal = fs::path(file) += "-wal";
+    const bool log_waiting = fs::exists(wal, ec) && fs::file_size(wal, ec) > 0;
+    StoreFile out;
+    for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        if (query[8] == '&' && log_waiting) break;
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2((file_uri(file) + query).c_str(), &raw,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite::Db db(raw);
+        if (rc != SQLITE_OK) {
+            out = fail_db(db.get(), rc, "open to read");
+            continue;
+        }
+        out = check_and_read(std::move(db), false);
+        if (out.status == Status::ok) break;
+    }
+    out.db.reset();
+    return out;
+}
 
 StoreFile open_store_file(const fs::path& file) {
     std::error_code ec;
@@ -102,6 +151,13 @@ StoreFile open_store_file(const fs::path& file) {
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite::Db db(raw);
     if (rc != SQLITE_OK) return fail_db(db.get(), rc, "open");
+    return check_and_read(std::move(db), true);
+}
+
+namespace {
+
+StoreFile check_and_read(sqlite::Db db, bool writable) {
+    int rc = SQLITE_OK;
     // Until the file has passed the checks below, closing must not fold in or
     // delete a -wal beside it: that log belongs with the file if it is moved aside.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -129,6 +185,21 @@ StoreFile open_store_file(const fs::path& file) {
         StoreFile bad = fail_db(db.get(), rc, "not a store");
         if ((rc & 0xff) == SQLITE_ERROR) bad.status = Status::damaged;
         return bad;
+    }
+
+    if (!writable) {
+        StoreFile out;
+        if (!all) {
+            out.status = Status::ok;  // an empty store: no table yet
+            out.db = std::move(db);
+            return out;
+        }
+        while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) load_row(all.get(), out.rows);
+        if (rc != SQLITE_DONE) return fail_db(db.get(), rc, "read");
+        all.reset();
+        out.status = Status::ok;
+        out.db = std::move(db);
+        return out;
     }
 
     std::string mode;
@@ -163,5 +234,7 @@ StoreFile open_store_file(const fs::path& file) {
     out.db = std::move(db);
     return out;
 }
+
+}  // namespace
 
 }  // namespace gb

@@ -34,4 +34,10 @@ struct StoreFile {
 
 StoreFile open_store_file(const std::filesystem::path& file);
 
+// Opens the file only to read it, for a folder or disk that refuses writes:
+// the same checks, all rows, and no statements to change it (db is closed
+// again). Never creates anything beside the file; a WAL file without its log
+// is read as it stands.
+StoreFile read_store_file(const std::filesystem::path& file);
+
 }  // namespace gb
