@@ -150,6 +150,7 @@ bool SqliteStore::store_row(std::string_view key) {
             sqlite3_bind_int(s, 2, static_cast<int>(StoredType::text));
             bind_text(s, 3, std::get<std::string>(*value));
         }
+        sqlite3_bind_int64(s, 4, static_cast<sqlite3_int64>(row_checksum(key, *value)));
     }
     // Autocommit: this one statement is the whole transaction, committed
     // and synced to the log before step returns.
