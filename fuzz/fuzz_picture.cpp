@@ -11,6 +11,13 @@
 
 #include "platform/sdl/picture_limits.h"
 
+// SDL keeps its error text in a buffer made once per thread on the first
+// error; made here, before any input, it is not taken for a leak of one.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    SDL_SetError("%s", "");
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const bool png = bytes.substr(0, 4) == "\x89PNG";

@@ -149,6 +149,11 @@ SDL_Texture* PictureCache::texture(Picture& p, float w, float h) {
             return r.texture;
         }
     if (SDL_Texture* t = rasterise(p, step)) return t;
+    // A file nanosvg will not draw is not parsed again every frame: it stays
+    // the placeholder, said once.
+    std::fprintf(stderr, "picture \"%s\": cannot draw %s (%s); drawing a placeholder\n", p.name.c_str(),
+                 p.path.string().c_str(), IMG_GetError());
+    p.native_w = p.native_h = 0;
     return placeholder();
 }
 
