@@ -141,6 +141,18 @@ def grid_buttons(pictures, method, target, prefix, size=130, args=None, cols=4, 
     return out
 
 
+def coin_bar():
+    # The wallet's balance, counted up as the level's coins come in.
+    return obj('CoinBar', (720, 465), image=image('coin_bar', (360, 106)), children=[
+        obj('CoinIcon', (-128, 2), image=image('coin', (72, 72))),
+        obj('CoinText', (36, 2), text={'text': '0', 'size': 46, 'color': '#8A5A00', 'box': [210, 60]})])
+
+
+def wallet(canvas):
+    return obj('Wallet', scripts=[{'class': 'CoinHandler', 'fields': {
+        '_CoinBar': canvas + '/CoinBar/CoinIcon', '_CoinText': canvas + '/CoinBar/CoinText'}}])
+
+
 def sound(name, clip, volume=1.0, **kw):
     d = {'clip': clip, 'volume': volume}
     d.update(kw)
@@ -219,9 +231,10 @@ def cake_face():
             button={'target': ctrl, 'method': 'skip'}),
         score_bar(),
         hint_badge(),
+        coin_bar(),
         home_button(),
     ])
-    objects = [canvas, failed_panel(), level_end(ctrl, level_buttons(ctrl)), loading_panel(),
+    objects = [canvas, wallet('Canvas'), failed_panel(), level_end(ctrl, level_buttons(ctrl)), loading_panel(),
                sound('BgMusic', 'bg_music', 0.45, loop=True, play_on_start=True),
                sound('VoicePretty', 'voice/decor_pretty'), sound('VoiceCute', 'voice/decor_cute'),
                sound('VoiceWow', 'voice/decor_wow'), sound('VoiceLovely', 'voice/decor_lovely'),
@@ -401,6 +414,7 @@ def decoration_cake():
             button={'target': ctrl, 'method': 'After_eat_next'}, animation=pulse(1.12)),
         score_bar(),
         hint_badge(),
+        coin_bar(),
         home_button(),
     ])
     rating_panel = obj('Rating', active=False, canvas={'order': 80}, children=[
@@ -467,7 +481,7 @@ def decoration_cake():
     objects = [background, tray, flying_tray, flying_glass, win, confetti,
                obj(ctrl, (TRAY_AT[0], TRAY_AT[1] + 1.5), area=controller_area,
                    scripts=[{'class': 'decoration_controler_script', 'fields': fields}]),
-               canvas, rating_panel, failed_panel(), level_end(ctrl, level_buttons(ctrl)), loading_panel(),
+               canvas, wallet('Canvas'), rating_panel, failed_panel(), level_end(ctrl, level_buttons(ctrl)), loading_panel(),
                sound('BgMusic', 'bg_music', 0.45, loop=True, play_on_start=True),
                sound('Pop', 'pop', 0.9), sound('Pop2', 'decor_pop_2', 0.9), sound('Pop3', 'decor_pop_3', 0.9),
                sound('ChoiceClick', 'Sound/click3', 0.8), sound('DoneSound', 'ding', 0.8),
