@@ -218,7 +218,7 @@ def cake_face():
         tabs('Tabs', 0, False),
         tabs('TabsLevel', 1, False),
     ] + grids + [
-        obj('RightHand', (470, -170), image=image('hand_hint', (120, 144)), animation=bob('x', -24, start=(470, -170))),
+        obj('RightHand', (250, -60), image=image('hand_hint', (120, 144)), animation=bob('x', 24, start=(250, -60))),
         obj('LeftHand', (620, 190), active=False, image=image('hand_hint', (110, 132)),
             animation=bob('y', 22, start=(620, 190))),
         obj('NextButton', (840, -440), active=False, image=image('btn_next', (150, 150), raycast=True),
@@ -387,11 +387,11 @@ def decoration_cake():
                            children=[obj('Icon', (0, 2), image=image(c[3], icon))]))
         return obj(name, (-840, 0), active=active, children=out)
 
-    stars = lambda n: [obj('Star%d' % k, ((k - (n - 1) / 2) * 170, 0), image=image('star_full', (150, 150)))
+    stars = lambda n: [obj('Star%d' % k, ((k - (n - 1) / 2) * 160, 0), image=image('star_full', (140, 140)))
                        for k in range(n)]
 
     def rating(name, n):
-        return obj(name, (0, 60), active=False, children=stars(n), animation={'default': 'Show', 'states': {
+        return obj(name, (560, 80), active=False, children=stars(n), animation={'default': 'Show', 'states': {
             'Show': {'length': 0.6, 'tracks': [{'property': 'scale', 'keys': [[0, [0.2, 0.2]], [0.35, [1.15, 1.15]],
                                                                               [0.6, [1, 1]]]}]}}})
 
@@ -418,10 +418,11 @@ def decoration_cake():
         home_button(),
     ])
     rating_panel = obj('Rating', active=False, canvas={'order': 80}, children=[
-        obj('Shade', image=image('loader_background', (1920, 1080), raycast=True, color='#FFFFFFB0')),
-        obj('Sheet', (0, -20), image=image('panel', (860, 560))),
+        # Beside the cake, so the child sees what was rated.
+        obj('Shade', image=image('loader_background', (1920, 1080), raycast=True, color='#FFFFFF50')),
+        obj('Sheet', (560, -20), image=image('panel', (640, 520))),
         rating('Excellent', 3), rating('Good', 2), rating('Fair', 1),
-        obj('RatingHome', (0, -190), image=image('btn_home', (150, 150), raycast=True),
+        obj('RatingHome', (560, -160), image=image('btn_home', (150, 150), raycast=True),
             button={'target': 'Rating/RatingHome', 'method': 'Home_button'},
             scripts=[{'class': 'home_Script'}], animation=pulse()),
     ])
@@ -453,7 +454,7 @@ def decoration_cake():
         'sprinkles_ticks': ['Canvas/SprinkleGrid/Item%d/Tick' % k for k in range(7)],
         'Item_to_genrate_object': '@topping_piece', 'cake': tray_path + '/cake',
         'cake_collider_sprite': tray_path + '/deco2_obj_free', 'cake_collider_sprite_withOrder': tray_path + '/deco2_obj',
-        'trya_free': tray_path, 'free_mode_tray': tray_path, 'cake_free_mode': cake_path + 'CakeImage',
+        'trya_free': tray_path, 'free_mode_tray': tray_path, 'cake_free_mode': None,
         'deco2': tray_path + '/deco2_obj_free', 'candles': None, 'tray': tray_path,
         'cake_image': cake_path + 'CakeImage', 'cream': cake_path + 'Cream', 'ear': cake_path + 'Ears',
         'eye': cake_path + 'Eyes', 'horns': cake_path + 'Horns', 'mouth': cake_path + 'Mouth',
