@@ -411,7 +411,7 @@ def decoration_cake():
             animation=bob('y', 24, start=(-90, -160))),
         obj('Next', (840, -440), active=False, image=image('btn_next', (150, 150), raycast=True),
             button={'target': ctrl, 'method': 'judgeIng_scene'}, animation=pulse()),
-        obj('Delete', (330, -440), image=image('btn_prev', (120, 120), raycast=True),
+        obj('Delete', (330, -440), image=image('btn_undo', (120, 120), raycast=True),
             button={'target': tray_path + '/cake', 'method': 'Destbine'}),
         obj('TapToEat', (0, -360), active=False, image=image('btn_eat', (200, 200), raycast=True),
             button={'target': ctrl, 'method': 'After_eat_next'}, animation=pulse(1.12)),
