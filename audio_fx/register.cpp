@@ -4,6 +4,7 @@
 #include "audio_fx/arrowneweffect.h"
 #include "audio_fx/BgSoundController.h"
 #include "audio_fx/BgSoundScript.h"
+#include "audio_fx/ButtonClickSounds.h"
 #include "audio_fx/BlinkEffect.h"
 #include "audio_fx/BubbleBtn.h"
 #include "audio_fx/BubbleEffect.h"
@@ -54,6 +55,7 @@ void register_audio_fx_scripts(gb::ScriptRegistry& r) {
     r.add<BgSoundScript>("BgSoundScript");
     r.add<BgSoundController>("BgSoundController");
     r.add<TapSound>("TapSound");
+    r.add<ButtonClickSounds>("ButtonClickSounds");
     r.add<niddleNew>("niddleNew");
     r.add<CranEffect>("CranEffect");
     r.add<ButtonEffect>("ButtonEffect");

@@ -11,6 +11,7 @@
 #include "audio_fx/BgSoundController.h"
 #include "audio_fx/SoundHalper.h"
 #include "audio_fx/SoundManager.h"
+#include "audio_fx/TapSound.h"
 #include "audio_fx/music_keeper.h"
 #include "menus/MainMenu.h"
 #include "platform/engine/button.h"
@@ -275,6 +276,29 @@ TEST_P(SceneHeard, WithinItsFirstFiveSeconds) {
     EXPECT_FALSE(heard.empty()) << GetParam() << " is silent";
     EXPECT_EQ(playing(g.mixer(), kMusic), 1) << "heard: " << list;
     EXPECT_EQ(g.world().script_errors(), 0) << g.world().last_script_error();
+}
+
+// Every button, shown now or later, answers a tap with a sound.
+TEST_P(SceneHeard, EveryButtonAnswersATap) {
+    gb::Game g(sound_test::options());
+    open(g, "SplashScene");
+    open(g, GetParam());
+    g.frame();
+    g.world().visit_all([&](gb::GameObject& o) {
+        if (o.destroyed() || !o.get<gb::Button>()) return;
+        EXPECT_TRUE(o.get<TapSound>() || o.get<gb::SoundSource>()) << GetParam() << ": " << o.name() << " is silent";
+    });
+    // And the tap is heard: the first shown button's press starts a sound.
+    gb::GameObject* shown = nullptr;
+    g.world().visit_active([&](gb::GameObject& o) {
+        auto* b = o.get<gb::Button>();
+        if (b && b->enabled() && b->interactable && o.get<TapSound>()) shown = &o;
+        return shown == nullptr;
+    });
+    if (!shown) return;
+    g.mixer().clear_records();
+    g.press(shown->name());
+    EXPECT_GE(g.mixer().count(RecordingMixer::Kind::Start), 1u) << shown->name();
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneList, SceneHeard, ::testing::ValuesIn(sound_test::scene_list()),
