@@ -25,6 +25,8 @@ void ButtonClickSounds::give_buttons_a_click() {
         if (!o.destroyed() && o.get<gb::Button>() && !o.get<TapSound>() && !o.get<gb::SoundSource>())
             quiet.push_back(&o);
     });
+    // The menu screens click in their buttons' handlers; a second click would double it.
+    if (gb::GameObject* menu_click = w.find(kMenuClick); menu_click && menu_click->get<gb::SoundSource>()) return;
     const gb::ScriptClass* tap = w.registry().find(std::type_index(typeid(TapSound)));
     for (gb::GameObject* o : quiet) {
         auto made = tap ? w.registry().create(tap->name) : std::make_shared<TapSound>();

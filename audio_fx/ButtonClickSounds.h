@@ -1,7 +1,8 @@
 #pragma once
 // Gives every button of every scene a click: after each scene load it puts a
-// TapSound (playing the sound object `sound`) on each button that has no tap
-// sound and no sound source of its own. It sits on the kept music object, so
+// TapSound on each button that has no tap sound and no sound source of its
+// own: the sound object `sound`. Scenes with the menu click "Sndclick" are
+// left alone: the menus' handlers play that click themselves. It sits on the kept music object, so
 // scenes need nothing to have their buttons answer a tap; a button with its
 // own TapSound or sound keeps that instead.
 #include <cstdint>
@@ -11,6 +12,8 @@
 
 class ButtonClickSounds : public gb::Script {
 public:
+    static constexpr const char* kMenuClick = "Sndclick";
+
     std::string sound = "ButtonClick";
 
     static void describe(gb::Describe<ButtonClickSounds>& d) { d.field("sound", &ButtonClickSounds::sound); }

@@ -8,5 +8,5 @@
 void TapSound::on_pointer_pressed(const gb::PointerEvent&) {
     gb::SoundSource* s = sound.empty() ? game_object().get<gb::SoundSource>()
                                        : named_component<gb::SoundSource>(world(), sound);
-    if (s) s->play_once();
+    if (s && !s->is_playing()) s->play();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Answers every tap on its object with a sound: its own sound source, or the
-// named sound object when `sound` is set. Each tap is heard, even quick ones
-// one after another (the clip plays on top of itself). Put it on any button
-// or prop that reacts, next to whatever else the tap does.
+// named sound object when `sound` is set, as the finger goes down. Like
+// SoundHalper.PlaySound it does not restart a sound that is playing, so a
+// button whose handler plays the same click is heard once. Put it on any
+// button or prop that reacts, next to whatever else the tap does.
 #include <string>
 
 #include "platform/engine/script.h"

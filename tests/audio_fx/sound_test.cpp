@@ -278,27 +278,38 @@ TEST_P(SceneHeard, WithinItsFirstFiveSeconds) {
     EXPECT_EQ(g.world().script_errors(), 0) << g.world().last_script_error();
 }
 
-// Every button, shown now or later, answers a tap with a sound.
-TEST_P(SceneHeard, EveryButtonAnswersATap) {
-    gb::Game g(sound_test::options());
-    open(g, "SplashScene");
-    open(g, GetParam());
-    g.frame();
-    g.world().visit_all([&](gb::GameObject& o) {
-        if (o.destroyed() || !o.get<gb::Button>()) return;
-        EXPECT_TRUE(o.get<TapSound>() || o.get<gb::SoundSource>()) << GetParam() << ": " << o.name() << " is silent";
-    });
-    // And the tap is heard: the first shown button's press starts a sound.
-    gb::GameObject* shown = nullptr;
-    g.world().visit_active([&](gb::GameObject& o) {
-        auto* b = o.get<gb::Button>();
-        if (b && b->enabled() && b->interactable && o.get<TapSound>()) shown = &o;
-        return shown == nullptr;
-    });
-    if (!shown) return;
-    g.mixer().clear_records();
-    g.press(shown->name());
-    EXPECT_GE(g.mixer().count(RecordingMixer::Kind::Start), 1u) << shown->name();
+// Every button shown once the scene is in answers a tap with a sound: a tap
+// sound of its own, the click the music object gives it, or its handler's.
+TEST_P(SceneHeard, EveryShownButtonAnswersATap) {
+    std::vector<std::string> buttons;
+    {
+        gb::Game g(sound_test::options());
+        open(g, "SplashScene");
+        open(g, GetParam());
+        g.run_for(2.6);  // entrances are over
+        g.world().visit_active([&](gb::GameObject& o) {
+            auto* b = o.get<gb::Button>();
+            if (b && b->enabled() && b->interactable && g.find(o.name()) == &o) buttons.push_back(o.name());
+            return true;
+        });
+    }
+    for (const auto& name : buttons) {
+        SCOPED_TRACE(name);
+        gb::Game g(sound_test::options());
+        g.store().set_int("privacy", 1);  // no consent panel over the main menu
+        open(g, "SplashScene");
+        open(g, GetParam());
+        g.run_for(2.6);
+        if (!g.find(name)) continue;  // covered or gone in this run
+        g.mixer().clear_records();
+        g.tap(name);
+        g.frame();
+        size_t starts = 0;
+        for (const auto& r : g.mixer().records())
+            starts += r.kind == RecordingMixer::Kind::Start && r.clip != kMusic;
+        const bool muted = g.mixer().global_volume() == 0;  // the sound switch answers by going quiet
+        EXPECT_TRUE(starts >= 1 || muted) << GetParam() << ": a tap on " << name << " is silent";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneList, SceneHeard, ::testing::ValuesIn(sound_test::scene_list()),
