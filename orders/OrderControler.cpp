@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "orders/card_picture.h"
+#include "orders/placed_pieces.h"
 #include "orders/random_orderGenrated.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/visuals.h"
@@ -63,4 +64,15 @@ void OrderControler::on_pointer_tapped(const gb::PointerEvent&) {
         return;
     }
     gb::tween::scale(*hint, kHintShownScale, kHintGrowSeconds);
+}
+
+void OrderControler::Order_Cheaking(int orderToCompare) {
+    const auto* list = placed_piece_list();
+    check_order(orderToCompare, list ? pieces_of(*list) : std::vector<PlacedPiece>{});
+}
+
+void OrderControler::check_order(int orderToCompare, const std::vector<PlacedPiece>& pieces) {
+    CookiesOrder.orderIndx = orderToCompare;
+    make_room();
+    Points += order_points(order(), CookiesOrder.orderCreatig, pieces, sprinkle_point);
 }
