@@ -56,6 +56,8 @@ void JudgeScene::describe(gb::Describe<JudgeScene>& d) {
         .field("congratulation", &J::congratulation)
         .field("hummm", &J::hummm)
         .field("that_was_ok", &J::that_was_ok)
+        .field("tap_sound", &J::tap_sound)
+        .field("drum_roll", &J::drum_roll)
         .field("Loading", &J::Loading)
         .field("levelComplete", &J::levelComplete)
         .field("Ads_caller", &J::Ads_caller)
@@ -149,6 +151,7 @@ gb::Task JudgeScene::count_up() {
         point_count = judge::next_count(point_count);
         play(beepSound);
     }
+    if (gb::SoundSource* roll = drum_roll.get()) roll->stop();
     show_marks();
     play_verdict();
     show(NextButton, true);
@@ -171,12 +174,14 @@ void JudgeScene::play_verdict() {
 }
 
 void JudgeScene::Juges_level_compelte() {
+    play(tap_sound);
     show(levelComplete, true);
 }
 
 void JudgeScene::Home_last_scene() {
     if (leaving_) return;
     leaving_ = true;
+    play(tap_sound);
     gb::World& w = world();
     // The end of an order is a natural break for a full-screen ad.
     if (gb::GameObject* caller = Ads_caller.get(); !caller || !caller->active_self()) {
