@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/kept_objects.h"
 #include "orders/card_picture.h"
 #include "orders/placed_pieces.h"
 #include "orders/random_orderGenrated.h"
@@ -67,8 +68,12 @@ void OrderControler::on_pointer_tapped(const gb::PointerEvent&) {
 }
 
 void OrderControler::Order_Cheaking(int orderToCompare) {
-    const auto* list = placed_piece_list();
-    check_order(orderToCompare, list ? pieces_of(*list) : std::vector<PlacedPiece>{});
+    std::vector<PlacedPiece> pieces;
+    if (const auto* list = placed_piece_list())
+        pieces = pieces_of(*list);
+    else if (gb::GameObject* tray = world().find(kept::tray_with_order))
+        pieces = pieces_of(pieces_on_tray(*tray));
+    check_order(orderToCompare, pieces);
 }
 
 void OrderControler::check_order(int orderToCompare, const std::vector<PlacedPiece>& pieces) {

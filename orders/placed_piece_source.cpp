@@ -1,6 +1,7 @@
+#include "kitchen/finish/toping_placing_MN.h"
 #include "orders/placed_pieces.h"
 
-// The decoration scene's placer is not in this build yet: no pieces.
 const std::vector<gb::Ref<gb::GameObject>>* placed_piece_list() {
-    return nullptr;
+    toping_placing_MN* placer = toping_placing_MN::_instance.get();
+    return placer ? &placer->prefab_list : nullptr;
 }

@@ -1,5 +1,7 @@
 #include "orders/placed_pieces.h"
 
+#include <string_view>
+
 #include "platform/engine/particles.h"
 #include "platform/engine/visuals.h"
 
@@ -37,5 +39,28 @@ std::vector<PlacedPiece> pieces_of(const std::vector<gb::Ref<gb::GameObject>>& l
         }
         out.push_back(std::move(piece));
     }
+    return out;
+}
+
+namespace {
+bool is_copy(const std::string& name) {
+    static constexpr std::string_view kClone = "(Clone)";
+    return name.size() > kClone.size() && name.compare(name.size() - kClone.size(), kClone.size(), kClone) == 0;
+}
+void collect_copies(gb::GameObject& at, std::vector<gb::Ref<gb::GameObject>>& out) {
+    for (const auto& child : at.children()) {
+        if (child->destroyed()) continue;
+        if (is_copy(child->name())) {
+            out.push_back(child->ref());
+            continue;  // a piece's own parts are not pieces
+        }
+        collect_copies(*child, out);
+    }
+}
+}  // namespace
+
+std::vector<gb::Ref<gb::GameObject>> pieces_on_tray(gb::GameObject& tray) {
+    std::vector<gb::Ref<gb::GameObject>> out;
+    collect_copies(tray, out);
     return out;
 }

@@ -5,6 +5,7 @@
 // clang-format off
 #include "achievements/AchievementUpdater.h"
 // clang-format on
+#include "kitchen/finish/decoration_controler_script.h"
 
 namespace result_feed {
 
@@ -12,9 +13,8 @@ void add_achievement(std::string_view key, float progress) {
     if (AchievementUpdater* a = AchievementUpdater::Instance.get()) a->Add(key, progress);
 }
 
-// The decoration controller's menu score is not in this build yet.
 float menu_points() {
-    return 0;
+    return decoration_controler_script::menu_points;
 }
 
 }  // namespace result_feed
