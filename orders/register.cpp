@@ -1,5 +1,6 @@
 #include "orders/register.h"
 
+#include "orders/Eating_Scripts.h"
 #include "orders/Hint_button_script.h"
 #include "orders/Hint_menu.h"
 #include "orders/JudgeScene.h"
@@ -9,7 +10,10 @@
 #include "orders/Wating_for_hint_script.h"
 #include "orders/hint_off.h"
 #include "orders/hint_script.h"
+#include "orders/flying_star.h"
 #include "orders/random_orderGenrated.h"
+#include "orders/star_gotopos.h"
+#include "orders/star_random_spawn.h"
 #include "platform/engine/registry.h"
 
 void register_orders_scripts(gb::ScriptRegistry& r) {
@@ -23,7 +27,12 @@ void register_orders_scripts(gb::ScriptRegistry& r) {
     r.add<hint_off>("hint_off");
     r.add<Hint_button_script>("Hint_button_script");
     r.add<Hint_menu>("Hint_menu");
+    r.add<Eating_Scripts>("Eating_Scripts");
+    r.add<star_gotopos>("star_gotopos");
+    r.add<star_random_spawn>("star_random_spawn");
+    r.add<flying_star>("flying_star");
 
     r.add_static("Wating_for_hint_order.popup_value_ORDER", &Wating_for_hint_order::popup_value_ORDER);
     r.add_static("Wating_for_hint_script.popup_value", &Wating_for_hint_script::popup_value);
+    r.add_static("star_gotopos.counter", &star_gotopos::counter);
 }
