@@ -18,6 +18,7 @@ gb::GameObject* find_any(gb::World& w, const char* name) {
 
 void Hint_button_script::Hint_Button() {
     if (game_object().name() != kButtonName) return;
+    reminder::play_own_sound(game_object());
     reminder::pulse_ad_caller(world(), ads_caller);
     Wating_for_hint_script::popup_value = true;
     if (gb::GameObject* panel = find_any(world(), kPanel)) reminder::grow(*panel, kShownScale, kGrowSeconds);

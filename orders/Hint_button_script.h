@@ -20,6 +20,5 @@ public:
             .method("Hint_Button", &Hint_button_script::Hint_Button);
     }
 
-    void on_pointer_tapped(const gb::PointerEvent&) override { Hint_Button(); }
     void Hint_Button();
 };

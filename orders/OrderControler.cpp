@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/kept_objects.h"
+#include "orders/Wating_for_hint_order.h"
 #include "orders/card_picture.h"
 #include "orders/placed_pieces.h"
 #include "orders/random_orderGenrated.h"
@@ -58,12 +59,9 @@ bool OrderControler::hint_open() const {
 
 void OrderControler::on_pointer_tapped(const gb::PointerEvent&) {
     gb::GameObject* hint = order_hint.get();
-    if (!hint) return;
+    if (!hint || hint_open()) return;  // it closes by its own close button (hint_off)
+    Wating_for_hint_order::popup_value_ORDER = true;
     gb::tween::stop(*hint);
-    if (hint_open()) {
-        hint->set_scale({0, 0, 0});
-        return;
-    }
     gb::tween::scale(*hint, kHintShownScale, kHintGrowSeconds);
 }
 

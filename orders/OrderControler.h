@@ -9,7 +9,7 @@
 // the card shows. A controller started while another is live removes itself.
 //
 // Tapping the controller's object opens the hint panel `order_hint` (it grows
-// to its shown scale in 1 s); tapping it again closes it at once.
+// to its shown scale in 1 s); the panel's close button (hint_off) shuts it.
 #include <vector>
 
 #include "orders/Cookies_order.h"

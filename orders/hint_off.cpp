@@ -6,6 +6,7 @@
 #include "orders/reminder_panel.h"
 
 void hint_off::Hint_off() {
+    reminder::play_own_sound(game_object());
     Wating_for_hint_order::popup_value_ORDER = false;
     gb::GameObject* panel = order_hint.get();
     if (!panel)

@@ -18,6 +18,5 @@ public:
             .method("Hint_off", &hint_off::Hint_off);
     }
 
-    void on_pointer_tapped(const gb::PointerEvent&) override { Hint_off(); }
     void Hint_off();
 };

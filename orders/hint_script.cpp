@@ -17,6 +17,7 @@ gb::GameObject* hint_script::panel() const {
 
 void hint_script::hint_func() {
     if (cakeMainMenu::hint_active) return;
+    reminder::play_own_sound(game_object());
     reminder::pulse_ad_caller(world(), Ads_caller);
     Wating_for_hint_order::popup_value_ORDER = true;
     game_object().set_active(false);

@@ -27,7 +27,6 @@ public:
     }
 
     void on_start() override;
-    void on_pointer_tapped(const gb::PointerEvent&) override { hint_func(); }
 
     // The button was tapped.
     void hint_func();

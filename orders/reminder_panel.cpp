@@ -1,5 +1,6 @@
 #include "orders/reminder_panel.h"
 
+#include "platform/engine/sound.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/world.h"
 #include "platform/services/ads.h"
@@ -25,6 +26,10 @@ void grow(gb::GameObject& panel, float scale, double seconds) {
 void close(gb::GameObject& panel) {
     gb::tween::stop(panel);
     panel.set_scale({0, 0, 0});
+}
+
+void play_own_sound(gb::GameObject& button) {
+    if (auto* s = button.get<gb::SoundSource>()) s->play();
 }
 
 }  // namespace reminder

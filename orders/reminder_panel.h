@@ -19,4 +19,7 @@ void pulse_ad_caller(gb::World& world, const gb::Ref<gb::GameObject>& caller);
 void grow(gb::GameObject& panel, float scale, double seconds);
 void close(gb::GameObject& panel);
 
+// The tap's answer: the sound on the button's own object, when it has one.
+void play_own_sound(gb::GameObject& button);
+
 }  // namespace reminder
