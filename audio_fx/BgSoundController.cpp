@@ -10,3 +10,7 @@ void BgSoundController::on_created() {
     if (music_keeper::adopt(game_object()))
         Instance = gb::Ref<BgSoundController>(std::static_pointer_cast<BgSoundController>(shared_from_this()));
 }
+
+void BgSoundController::on_frame() {
+    if (music_keeper::kept() == &game_object()) music_keeper::silence_copies(world());
+}

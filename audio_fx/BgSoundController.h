@@ -14,4 +14,5 @@ public:
     static void describe(gb::Describe<BgSoundController>&) {}
 
     void on_created() override;
+    void on_frame() override;
 };

@@ -5,3 +5,7 @@
 void BgSoundScript::on_created() {
     music_keeper::adopt(game_object());
 }
+
+void BgSoundScript::on_frame() {
+    if (music_keeper::kept() == &game_object()) music_keeper::silence_copies(world());
+}

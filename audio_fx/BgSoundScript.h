@@ -10,4 +10,5 @@ public:
     static void describe(gb::Describe<BgSoundScript>&) {}
 
     void on_created() override;
+    void on_frame() override;
 };

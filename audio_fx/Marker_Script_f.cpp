@@ -21,7 +21,15 @@ void Marker_Script_f::on_shown() {
 }
 
 void Marker_Script_f::on_overlap_begin(gb::GameObject&, gb::AreaKind kind) {
-    if (!enablescr || kind != gb::AreaKind::TwoD) return;
+    if (kind == gb::AreaKind::TwoD) touched();
+}
+
+void Marker_Script_f::on_collision_begin(gb::GameObject&) {
+    touched();
+}
+
+void Marker_Script_f::touched() {
+    if (!enablescr) return;
     show_picture(Marker_icon, false);
     show_picture(Marker, true);
 }

@@ -3,8 +3,9 @@
 // next packet; when a 2D body touches it, the marker icon's picture gives way
 // to the marker's. Dragging it does nothing.
 //
-// The touch arrives as the start of a 2D overlap with a body: the engine's
-// bodies report those, and a collision between bodies starts one too.
+// The touch is a collision of 2D bodies (a colliding body meeting the
+// marker's own colliding body or solid), or the start of a 2D overlap with a
+// body, for markers placed without a colliding body of their own.
 #include "platform/engine/handle.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
@@ -30,4 +31,8 @@ public:
 
     void on_shown() override;
     void on_overlap_begin(gb::GameObject& other, gb::AreaKind kind) override;
+    void on_collision_begin(gb::GameObject& other) override;
+
+private:
+    void touched();
 };

@@ -7,6 +7,10 @@
 #include "platform/engine/handle.h"
 #include "platform/engine/object.h"
 
+namespace gb {
+class World;
+}
+
 namespace music_keeper {
 
 // Keeps `obj` as the run's music, or removes it when another one is kept
@@ -14,5 +18,9 @@ namespace music_keeper {
 bool adopt(gb::GameObject& obj);
 // The kept music object; empty before the first and after it is destroyed.
 gb::GameObject* kept();
+// Called every frame by the kept object's keeper: after a scene load, any
+// other sound source of the scene that plays the same tune is switched off,
+// so a scene that brings its own copy of the music does not double it.
+void silence_copies(gb::World& world);
 
 }  // namespace music_keeper

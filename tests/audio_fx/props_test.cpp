@@ -225,6 +225,16 @@ TEST(Marker_Script_f, ShowsItsPacketsAndSwapsItsIconWhenABodyTouchesIt) {
     EXPECT_TRUE(done->enabled());
 }
 
+TEST(Marker_Script_f, AFallingCollidingBodySwapsTheIconOfTheLedgeItLandsOn) {
+    PropsGame p;
+    auto* icon = obj(p.g, "ledge/icon").get<gb::Sprite>();
+    auto* done = obj(p.g, "ledge/done").get<gb::Sprite>();
+    EXPECT_TRUE(icon->enabled());
+    ASSERT_TRUE(p.g.run_until([&] { return done->enabled(); }, 3.0));
+    EXPECT_FALSE(icon->enabled());
+    EXPECT_GT(obj(p.g, "ball").world_position().y, 1.0f) << "it rests on the ledge";
+}
+
 TEST(items_Generator_MN, EachPressMakesATiltedItemThatStaysWhereItIsDropped) {
     PropsGame p;
     std::set<int> tilts;

@@ -60,6 +60,17 @@ TEST(Music, BgSoundScriptKeepsOnlyTheFirstMusicObjectHoweverOftenItsSceneLoads) 
     EXPECT_EQ(tunes, 1);
 }
 
+TEST(Music, AScenesOwnCopyOfTheTuneIsSwitchedOffAndItsOtherSoundsPlay) {
+    gb::Game g(sound_test::options(sound_test::kFixtures));
+    open(g, "music");
+    for (int i = 0; i < 3; ++i) {
+        open(g, "own_tune");
+        g.run_for(0.5);
+        EXPECT_EQ(playing(g.mixer(), kMusic), 1);
+        EXPECT_EQ(playing(g.mixer(), "pour"), 1);
+    }
+}
+
 TEST(Music, ASecondControllerRemovesItselfAndTheFirstStaysTheInstance) {
     gb::Game g(sound_test::options());
     open(g, "SplashScene");
