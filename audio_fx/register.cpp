@@ -36,6 +36,7 @@
 #include "audio_fx/SoapBubbleEffect.h"
 #include "audio_fx/SoundHalper.h"
 #include "audio_fx/SoundManager.h"
+#include "audio_fx/TapCelebration.h"
 #include "audio_fx/TapSound.h"
 #include "audio_fx/TextEnable.h"
 #include "audio_fx/TreeEffect.h"
@@ -56,6 +57,7 @@ void register_audio_fx_scripts(gb::ScriptRegistry& r) {
     r.add<BgSoundController>("BgSoundController");
     r.add<TapSound>("TapSound");
     r.add<ButtonClickSounds>("ButtonClickSounds");
+    r.add<TapCelebration>("TapCelebration");
     r.add<niddleNew>("niddleNew");
     r.add<CranEffect>("CranEffect");
     r.add<ButtonEffect>("ButtonEffect");

@@ -12,6 +12,7 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BgSoundController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TapSound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ButtonClickSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TapCelebration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/niddleNew.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CranEffect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ButtonEffect.cpp

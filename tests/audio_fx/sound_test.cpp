@@ -249,6 +249,20 @@ TEST(Taps, EveryCakeAndTheHomeButtonOfTheCakeChoiceAnswerWithASound) {
     }
 }
 
+TEST(Taps, ChoosingACakeSetsOffTheTaskCompleteBurst) {
+    gb::Game g(sound_test::options());
+    open(g, "SplashScene");
+    open(g, "Cake_selection");
+    g.run_for(2.6);
+    SoundManager* m = SoundManager::Instance.get();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->_TaskCompletePart);
+    EXPECT_TRUE(m->_TaskCompletePart->particles().empty());
+    ASSERT_TRUE(g.tap("Cake2"));
+    g.frame();
+    EXPECT_FALSE(m->_TaskCompletePart->particles().empty());
+}
+
 TEST(Taps, TheLevelUnlockPanelSpeaksAndItsButtonAnswers) {
     gb::Game g(sound_test::options());
     open(g, "orderScene");
