@@ -3,10 +3,12 @@
 #include "economy/CoinHandler.h"
 #include "economy/PopUpHandler.h"
 #include "economy/ShopItemEffect.h"
+#include "economy/UnlockLevelWithCoin.h"
 #include "platform/engine/registry.h"
 
 void register_economy_scripts(gb::ScriptRegistry& r) {
     r.add<CoinHandler>("CoinHandler");
     r.add<PopUpHandler>("PopUpHandler");
     r.add<ShopItemEffect>("ShopItemEffect");
+    r.add<UnlockLevelWithCoin>("UnlockLevelWithCoin");
 }

@@ -1,0 +1,66 @@
+#include "menus/LevelSelection.h"
+
+#include <algorithm>
+
+#include "core/persistent_keys.h"
+#include "menus/LevelLock.h"
+#include "menus/cakeMainMenu.h"
+#include "platform/engine/button.h"
+#include "platform/engine/store.h"
+#include "platform/engine/world.h"
+
+namespace {
+
+void set_button(gb::GameObject& obj, bool on) {
+    if (auto* b = obj.get<gb::Button>()) b->interactable = on;
+}
+
+}  // namespace
+
+void LevelSelection::on_start() {
+    const int stored = world().store().get_int(keys::levelNo);
+    for (auto& level : levels)
+        if (gb::GameObject* obj = level.get()) set_button(*obj, false);
+    // A damaged or hand-edited store must not read past the ladder.
+    const size_t opened = static_cast<size_t>(std::clamp(stored, 0, static_cast<int>(levels.size())));
+    for (size_t i = 0; i < opened; ++i) show_level(i, perched_level_images);
+    if (opened < levels.size()) show_level(opened, newUnLock_level_images);
+    // A coin lock can open a level ahead of the ladder; a level the ladder has
+    // reached needs no lock any more. Settled here, whatever order the locks
+    // started in.
+    for (size_t i = 0; i < levels.size(); ++i) {
+        gb::GameObject* obj = levels[i].get();
+        LevelLock* lock = obj ? coin_lock(*obj) : nullptr;
+        if (!lock) continue;
+        if (i <= opened)
+            lock->open();
+        else if (lock->bought())
+            show_level(i, newUnLock_level_images);
+        else
+            lock->SetLock();
+    }
+}
+
+LevelLock* LevelSelection::coin_lock(const gb::GameObject& level) {
+    for (auto& child : level.children())
+        if (auto* lock = child->get<LevelLock>()) return lock;
+    return nullptr;
+}
+
+void LevelSelection::show_level(size_t i, const std::vector<gb::AssetName>& pictures) {
+    gb::GameObject* obj = levels[i].get();
+    if (!obj) return;
+    if (i < pictures.size())
+        if (auto* image = obj->get<gb::UiImage>()) image->picture = pictures[i].name;
+    set_button(*obj, true);
+    if (gb::GameObject* badge = obj->child(0)) badge->set_scale({0, 0, 0});
+}
+
+void LevelSelection::Select_level(int ln) {
+    std::shared_ptr<cakeMainMenu> menu = cakeMainMenu::ins;
+    if (!menu) return;
+    gb::World& w = world();
+    w.store().set_int(keys::showlevel, 0);
+    if (gb::SoundSource* click = clickSound.get()) click->play();
+    menu->start_level(w, ln);
+}
