@@ -20,7 +20,7 @@ for i in range(COLS * ROWS):
     row, col = divmod(i, COLS)
     x = XS[col] if row % 2 == 0 else XS[COLS - 1 - col]
     children = [
-        {"name": "Lock", "position": [0, -6], "image": {"picture": "lock", "size": [96, 96], "raycast": False}},
+        {"name": "Lock", "position": [52, -46], "image": {"picture": "lock", "size": [62, 62], "raycast": False}},
         {"name": "Number", "position": [0, -2], "text": {"text": str(i + 1), "size": 76, "color": "#5A2E9E", "box": [150, 90]}},
     ]
     if i in COIN_LOCKS:
