@@ -27,13 +27,17 @@ public:
 
     gb::Ref<gb::GameObject> _CoinShopPopUp;  // a panel with a canvas of its own
     gb::Ref<gb::GameObject> _DisableBtnObj;  // the full-screen blocker
+    gb::Ref<gb::GameObject> _WatchVideoPopUp;  // the watch-video pop-up (PopUpHandler_watch_video.cpp)
 
     static void describe(gb::Describe<PopUpHandler>& d) {
         d.field("_CoinShopPopUp", &PopUpHandler::_CoinShopPopUp)
             .field("_DisableBtnObj", &PopUpHandler::_DisableBtnObj)
             .method("OpenCoinShopPopUp", &PopUpHandler::OpenCoinShopPopUp)
             .method("CloseCoinShopPopUp", &PopUpHandler::CloseCoinShopPopUp)
-            .method("DisableCoinShopPopUp", &PopUpHandler::DisableCoinShopPopUp);
+            .method("DisableCoinShopPopUp", &PopUpHandler::DisableCoinShopPopUp)
+            .field("_WatchVideoPopUp", &PopUpHandler::_WatchVideoPopUp)
+            .method("OpenWatchVideoPopUP", &PopUpHandler::OpenWatchVideoPopUP)
+            .method("CloseWatchVideoPopUP", &PopUpHandler::CloseWatchVideoPopUP);
     }
 
     void on_start() override;
@@ -41,6 +45,8 @@ public:
     void OpenCoinShopPopUp();
     void CloseCoinShopPopUp();
     void DisableCoinShopPopUp();
+    void OpenWatchVideoPopUP();
+    void CloseWatchVideoPopUP();
 
     bool shop_open() const { return open_; }
 

@@ -4,6 +4,12 @@
 #include "economy/PopUpHandler.h"
 #include "economy/ShopItemEffect.h"
 #include "economy/UnlockLevelWithCoin.h"
+#include "economy/UnlLockPopUpObject.h"
+#include "economy/LockedItem.h"
+#include "economy/WatchVideoBtn.h"
+#include "economy/DestroyableRewardedAdCaller_Vorn.h"
+#include "economy/DestroyableInterstitialAdCaller_Vorn.h"
+#include "economy/InterstitialBasedItemsUnlocking_Vorn.h"
 #include "platform/engine/registry.h"
 
 void register_economy_scripts(gb::ScriptRegistry& r) {
@@ -11,4 +17,10 @@ void register_economy_scripts(gb::ScriptRegistry& r) {
     r.add<PopUpHandler>("PopUpHandler");
     r.add<ShopItemEffect>("ShopItemEffect");
     r.add<UnlockLevelWithCoin>("UnlockLevelWithCoin");
+    r.add<UnlLockPopUpObject>("UnlLockPopUpObject");
+    r.add<LockedItem>("LockedItem");
+    r.add<WatchVideoBtn>("WatchVideoBtn");
+    r.add<DestroyableRewardedAdCaller_Vorn>("DestroyableRewardedAdCaller_Vorn");
+    r.add<DestroyableInterstitialAdCaller_Vorn>("DestroyableInterstitialAdCaller_Vorn");
+    r.add<InterstitialBasedItemsUnlocking_Vorn>("InterstitialBasedItemsUnlocking_Vorn");
 }
