@@ -10,6 +10,9 @@
 #include "economy/DestroyableRewardedAdCaller_Vorn.h"
 #include "economy/DestroyableInterstitialAdCaller_Vorn.h"
 #include "economy/InterstitialBasedItemsUnlocking_Vorn.h"
+#include "economy/CoinMethod.h"
+#include "economy/jellyeffect.h"
+#include "economy/LevelCompleteManager.h"
 #include "platform/engine/registry.h"
 
 void register_economy_scripts(gb::ScriptRegistry& r) {
@@ -23,4 +26,7 @@ void register_economy_scripts(gb::ScriptRegistry& r) {
     r.add<DestroyableRewardedAdCaller_Vorn>("DestroyableRewardedAdCaller_Vorn");
     r.add<DestroyableInterstitialAdCaller_Vorn>("DestroyableInterstitialAdCaller_Vorn");
     r.add<InterstitialBasedItemsUnlocking_Vorn>("InterstitialBasedItemsUnlocking_Vorn");
+    r.add<CoinMethod>("CoinMethod");
+    r.add<jellyeffect>("jellyeffect");
+    r.add<LevelCompleteManager>("LevelCompleteManager");
 }
