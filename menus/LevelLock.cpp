@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/named_objects.h"
 #include "core/persistent_keys.h"
 #include "economy/CoinHandler.h"
 #include "economy/PopUpHandler.h"
@@ -9,6 +10,7 @@
 #include "menus/MenuSelection.h"
 #include "menus/menu_click.h"
 #include "platform/engine/button.h"
+#include "platform/engine/sound.h"
 #include "platform/engine/store.h"
 #include "platform/engine/world.h"
 
@@ -66,7 +68,9 @@ void LevelLock::OnClick_Lock() {
     }
     ClosePopUp();
     // The price and the bought mark land together, whenever the game stops.
-    if (coins->ChangeAndMark(-_CoinToUnlock, game_object().name())) SetLock();
+    if (!coins->ChangeAndMark(-_CoinToUnlock, game_object().name())) return;
+    if (auto* sound = named_component<gb::SoundSource>(w, kOpenSound)) sound->play_once();
+    SetLock();
 }
 
 void LevelLock::ClosePopUp() {

@@ -11,6 +11,9 @@
 
 class LevelLock : public gb::Script {
 public:
+    // Played when a lock is bought, where the scene has it.
+    static constexpr const char* kOpenSound = "LockOpenSnd";
+
     int _CoinToUnlock = 100;
     int ref_value = 0;    // dish number, from 1
     int check_value = 0;  // dish kind: 1 without face, 2 with face

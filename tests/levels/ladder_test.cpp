@@ -9,6 +9,7 @@
 #include "menus/cakeMainMenu.h"
 #include "menus/mainMenuScript.h"
 #include "platform/engine/button.h"
+#include "platform/engine/sound.h"
 #include "platform/engine/store.h"
 #include "platform/engine/visuals.h"
 #include "platform/engine/world.h"
@@ -112,6 +113,7 @@ TEST(Ladder, CoinLockBoughtWithExactlyThePrice) {
     m.g().frames(2);
     EXPECT_EQ(m.g().store().get_int("TotalCoin"), 0);
     EXPECT_EQ(m.g().store().get_int("CoinLockLevel10"), 1);
+    EXPECT_EQ(m.g().mixer().count(gb::RecordingMixer::Kind::Start, "lock_open"), 1u);
     EXPECT_TRUE(look(m.g(), 9).enabled);
     EXPECT_EQ(m.g().find("CoinLockLevel10"), nullptr);
     // Bought for good: the next visit opens it at once.

@@ -76,6 +76,7 @@ scene = {"scene": "levelSelecion", "objects": [
     {"name": "BgMusic", "sound": {"clip": "bg_music", "loop": True, "play_on_start": True, "volume": 0.5}},
     by_name["Sndclick"],
     {"name": "LevelClick", "sound": {"clip": "level_pick", "volume": 0.9}},
+    {"name": "LockOpenSnd", "sound": {"clip": "lock_open", "volume": 0.9}},
     by_name["CountCoinSnd1"], by_name["COINSOUND"], by_name["DropCoinSnd"], by_name["ShopOpenSnd"],
     # Last, so the ladder settles the buttons after every lock has started.
     {"name": "LevelDirector", "scripts": [
