@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/persistent_keys.h"
+#include "core/scene_names.h"
 #include "menus/LevelLock.h"
 #include "menus/cakeMainMenu.h"
 #include "platform/engine/button.h"
@@ -58,8 +59,13 @@ void LevelSelection::show_level(size_t i, const std::vector<gb::AssetName>& pict
 
 void LevelSelection::Select_level(int ln) {
     std::shared_ptr<cakeMainMenu> menu = cakeMainMenu::ins;
-    if (!menu) return;
     gb::World& w = world();
+    if (!menu) {
+        // The level tables come with the main menu; a ladder opened without
+        // it sends the child there rather than ignoring the tap.
+        w.scenes().load(scene::MainMene);
+        return;
+    }
     w.store().set_int(keys::showlevel, 0);
     if (gb::SoundSource* click = clickSound.get()) click->play();
     menu->start_level(w, ln);

@@ -99,6 +99,16 @@ TEST(Ladder, ALevelStartsWithItsTablesAndReplayKeepsProgress) {
     EXPECT_EQ(banner->text, "Level No 5");
 }
 
+TEST(Ladder, WithoutTheMainMenusTablesALevelTapGoesHome) {
+    LevelsGame m;
+    m.g().store().set_int("levelNo", 2);
+    ASSERT_TRUE(m.g().load("levelSelecion"));
+    m.g().frames(2);
+    ASSERT_TRUE(m.g().tap(level(1)));
+    m.g().frame();
+    EXPECT_EQ(m.g().world().scenes().current(), "MainMene");
+}
+
 TEST(Ladder, CoinLockBoughtWithExactlyThePrice) {
     LevelsGame m;
     m.g().store().set_int("levelNo", 3);

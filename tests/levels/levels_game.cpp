@@ -7,6 +7,7 @@
 #include "app/game_scripts.h"
 #include "core/GameManager.h"
 #include "economy/CoinHandler.h"
+#include "economy/LevelCompleteManager.h"
 #include "economy/PopUpHandler.h"
 #include "economy/UnlockLevelWithCoin.h"
 #include "kitchen/prep/cake_selection_script.h"
@@ -24,6 +25,7 @@ void reset_statics() {
     CoinHandler::Instance.reset();
     PopUpHandler::Instance.reset();
     UnlockLevelWithCoin::_inst.reset();
+    LevelCompleteManager::Instance.reset();
     MenuSelection::inst.reset();
     cakeMainMenu::ins.reset();
     mainMenuScript::Mode = 0;

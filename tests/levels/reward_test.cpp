@@ -8,6 +8,9 @@
 #include "core/GameManager.h"
 #include "economy/CoinHandler.h"
 #include "economy/CoinMethod.h"
+#include "economy/LevelCompleteManager.h"
+#include "platform/engine/button.h"
+#include "platform/engine/sound.h"
 #include "platform/engine/store.h"
 #include "platform/engine/visuals.h"
 #include "platform/engine/world.h"
@@ -158,6 +161,39 @@ TEST(CoinShower, EveryIdleMotionKeepsTheCoinTappable) {
     for (int pick = 1; pick <= 5; ++pick) ASSERT_TRUE(r.tap(coins[static_cast<size_t>(pick - 1)]->child(0)));
     r.g().run_for(0.3);
     EXPECT_EQ(GameManager::Instance()._TotalEarnCoin, before + 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelCompletePanel, BouncesInWithAPuppyAndNextClosesIt) {
+    Reward r;
+    ASSERT_TRUE(r.load());
+    for (auto& root : r.g().world().roots())
+        if (root->name() == "Panels") root->set_active(true);
+    r.g().frame();
+    gb::GameObject* panel = r.g().find("LevelCompletePanel");
+    auto* manager = panel->get<LevelCompleteManager>();
+    ASSERT_EQ(LevelCompleteManager::Instance.get(), manager);
+    EXPECT_GE(manager->_ActivePuppy, 1);
+    EXPECT_LE(manager->_ActivePuppy, 4);
+    const std::string first = manager->_PuppySprt1[static_cast<size_t>(manager->_ActivePuppy - 1)].name;
+    EXPECT_EQ(r.g().find("Puppy")->get<gb::UiImage>()->picture, first);
+    EXPECT_FALSE(r.g().find("Finish")->get<gb::Button>()->interactable);
+    EXPECT_EQ(r.g().mixer().count(gb::RecordingMixer::Kind::Start, "sparkle"), 1u) << "one cheer";
+    r.g().run_for(1.5);
+    EXPECT_FLOAT_EQ(panel->scale().x, LevelCompleteManager::kOpenScale);
+    const std::string later = r.g().find("Puppy")->get<gb::UiImage>()->picture;
+    EXPECT_TRUE(later == "puppy_wink" || later == "puppy_cheer" || later == "puppy_happy") << later;
+
+    manager->ActiveNextBtn();
+    gb::GameObject* next = r.g().find("PanelNext");
+    EXPECT_TRUE(next->get<gb::UiImage>()->enabled());
+    ASSERT_TRUE(r.g().tap("PanelNext"));
+    EXPECT_FALSE(next->get<gb::Button>()->interactable);
+    r.g().run_for(0.6);
+    EXPECT_FLOAT_EQ(r.g().find("PanelBody")->scale().x, 0);
 }
 
 }  // namespace
