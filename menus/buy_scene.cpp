@@ -30,4 +30,10 @@ void buy_scene::Buy_this_scene() {
     store.set_int(keys::Level_Saved_nob, open);
     mainMenuScript::level_played_count_baby = store.get_int(keys::Level_Saved_baby);
     mainMenuScript::level_played_count_nob = store.get_int(keys::Level_Saved_nob);
+    // The menu's own counters say so at once.
+    if (auto* menu = game_object().get<mainMenuScript>()) {
+        const std::string shown = std::to_string(open) + "/" + std::to_string(open);
+        if (gb::Text* t = menu->baby_text.get()) t->text = shown;
+        if (gb::Text* t = menu->nob_text.get()) t->text = shown;
+    }
 }
