@@ -8,6 +8,7 @@
 #include "menus/cakeMainMenu.h"
 #include "platform/engine/button.h"
 #include "platform/engine/store.h"
+#include "platform/engine/tween.h"
 #include "platform/engine/world.h"
 
 namespace {
@@ -37,8 +38,21 @@ void LevelSelection::on_start() {
             lock->open();
         else if (lock->bought())
             show_level(i, newUnLock_level_images);
-        else
+        else {
             lock->SetLock();
+            unbought_.emplace_back(i, lock->game_object().get_ref<LevelLock>());
+        }
+    }
+}
+
+void LevelSelection::on_frame() {
+    for (auto it = unbought_.begin(); it != unbought_.end();) {
+        if (it->second) {
+            ++it;
+            continue;
+        }
+        show_level(it->first, newUnLock_level_images);
+        it = unbought_.erase(it);
     }
 }
 
@@ -69,4 +83,25 @@ void LevelSelection::Select_level(int ln) {
     w.store().set_int(keys::showlevel, 0);
     if (gb::SoundSource* click = clickSound.get()) click->play();
     menu->start_level(w, ln);
+}
+
+void LevelSelection::Locked_level(int ln) {
+    // Bought a moment ago: the cover has not shrunk yet.
+    if (ln >= 0 && static_cast<size_t>(ln) < levels.size())
+        if (gb::GameObject* level = levels[static_cast<size_t>(ln)].get())
+            if (auto* b = level->get<gb::Button>(); b && b->interactable) {
+                Select_level(ln);
+                return;
+            }
+    if (gb::SoundSource* sound = lockedSound.get()) sound->play_once();
+    if (ln < 0 || static_cast<size_t>(ln) >= levels.size()) return;
+    gb::GameObject* level = levels[static_cast<size_t>(ln)].get();
+    gb::GameObject* badge = level ? level->child(0) : nullptr;
+    gb::GameObject* lock = badge ? badge->child(0) : nullptr;
+    if (!lock || gb::tween::is_tweening(*lock)) return;
+    lock->set_rotation(-12);
+    gb::Ref<gb::GameObject> wiggled = lock->ref();
+    gb::tween::rotate_local(*lock, 12, 0.12).ease(gb::Ease::Linear).loop(gb::LoopMode::PingPong, 4).on_complete([wiggled] {
+        if (gb::GameObject* k = wiggled.get()) k->set_rotation(0);
+    });
 }

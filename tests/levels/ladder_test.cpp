@@ -73,6 +73,7 @@ TEST(Ladder, FreshInstallTapsOnlyLevelZero) {
     ASSERT_TRUE(m.g().tap(level(1)));
     m.g().frame();
     EXPECT_EQ(m.g().world().scenes().current(), "levelSelecion");
+    EXPECT_EQ(m.g().mixer().count(gb::RecordingMixer::Kind::Start, "level_locked"), 1u) << "a shut level answers the tap";
     ASSERT_TRUE(m.g().tap(level(0)));
     m.g().frame();
     EXPECT_EQ(m.g().world().scenes().current(), "Cake_selection");
@@ -125,6 +126,8 @@ TEST(Ladder, CoinLockBoughtWithExactlyThePrice) {
     EXPECT_EQ(m.g().store().get_int("CoinLockLevel10"), 1);
     EXPECT_EQ(m.g().mixer().count(gb::RecordingMixer::Kind::Start, "lock_open"), 1u);
     EXPECT_TRUE(look(m.g(), 9).enabled);
+    EXPECT_EQ(look(m.g(), 9).picture, "level_new");
+    EXPECT_EQ(look(m.g(), 9).badge_scale, 0);
     EXPECT_EQ(m.g().find("CoinLockLevel10"), nullptr);
     // Bought for good: the next visit opens it at once.
     m.restart();

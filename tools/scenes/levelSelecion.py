@@ -20,7 +20,11 @@ for i in range(COLS * ROWS):
     row, col = divmod(i, COLS)
     x = XS[col] if row % 2 == 0 else XS[COLS - 1 - col]
     children = [
-        {"name": "Lock", "position": [52, -46], "image": {"picture": "lock", "size": [62, 62], "raycast": False}},
+        # Child 0: the lock. It covers the stone, so a tap on a level not yet
+        # reached is answered; it shrinks away when the level opens.
+        {"name": f"Locked{i + 1}", "image": {"size": [150, 150], "color": "#FFFFFF00"},
+         "button": {"target": "LevelDirector", "method": "Locked_level", "arg": i},
+         "children": [{"name": "Lock", "position": [52, -46], "image": {"picture": "lock", "size": [62, 62], "raycast": False}}]},
         {"name": "Number", "position": [0, -2], "text": {"text": str(i + 1), "size": 76, "color": "#5A2E9E", "box": [150, 90]}},
     ]
     if i in COIN_LOCKS:
@@ -77,6 +81,7 @@ scene = {"scene": "levelSelecion", "objects": [
     by_name["Sndclick"],
     {"name": "LevelClick", "sound": {"clip": "level_pick", "volume": 0.9}},
     {"name": "LockOpenSnd", "sound": {"clip": "lock_open", "volume": 0.9}},
+    {"name": "LevelLockedSnd", "sound": {"clip": "level_locked", "volume": 0.8}},
     by_name["CountCoinSnd1"], by_name["COINSOUND"], by_name["DropCoinSnd"], by_name["ShopOpenSnd"],
     # Last, so the ladder settles the buttons after every lock has started.
     {"name": "LevelDirector", "scripts": [
@@ -85,7 +90,7 @@ scene = {"scene": "levelSelecion", "objects": [
             "levels": [f"Canvas/Ladder/Level{i + 1}" for i in range(COLS * ROWS)],
             "perched_level_images": ["level_passed"] * (COLS * ROWS),
             "newUnLock_level_images": ["level_new"] * (COLS * ROWS),
-            "clickSound": "LevelClick"}},
+            "clickSound": "LevelClick", "lockedSound": "LevelLockedSnd"}},
         {"class": "home_Script"}]},
 ]}
 

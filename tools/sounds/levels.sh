@@ -14,3 +14,7 @@ finish "$tmp/burst.wav" bigcoin_burst -9
 sequence "$tmp/skill.wav" 0.14 pluck 12 16 19 24
 "${SOX[@]}" "$tmp/skill.wav" "$tmp/skill_rev.wav" reverb 30
 finish "$tmp/skill_rev.wav" skill_star -7
+
+# A soft two-note "not yet" for a level the ladder has not reached.
+sequence "$tmp/locked.wav" 0.12 pluck 7 3
+finish "$tmp/locked.wav" level_locked -10
