@@ -16,6 +16,7 @@
 #include "menus/MainMenu.h"
 #include "platform/engine/button.h"
 #include "platform/engine/store.h"
+#include "platform/headless/press_check.h"
 #include "tests/audio_fx/sound_game.h"
 
 namespace {
@@ -325,7 +326,8 @@ TEST_P(SceneHeard, EveryShownButtonAnswersATap) {
         open(g, "SplashScene");
         open(g, GetParam());
         g.run_for(2.6);
-        if (!g.find(name)) continue;  // covered or gone in this run
+        gb::GameObject* target = g.find(name);
+        if (!target || !gb::aim_press(g.world(), *target).reaches) continue;  // covered, shrunk or gone in this run
         g.mixer().clear_records();
         g.tap(name);
         g.frame();
