@@ -3,6 +3,8 @@
 #include "menus/MainMenu.h"
 #include "menus/MainMenuButtons_Vorn.h"
 #include "menus/MenuSelection.h"
+#include "menus/ParentsCorner.h"
+#include "menus/ParentsCornerButton.h"
 #include "menus/Menu_order_selection.h"
 #include "menus/Rate_us_with_stars.h"
 #include "menus/Selected_Scene.h"
@@ -23,6 +25,8 @@ void register_menus_scripts(gb::ScriptRegistry& r) {
     r.add<Rate_us_with_stars>("Rate_us_with_stars");
     r.add<MainMenu>("MainMenu");
     r.add<scenefinish>("scenefinish");
+    r.add<ParentsCornerButton>("ParentsCornerButton");
+    r.add<ParentsCorner>("ParentsCorner");
 
     r.add_static("mainMenuScript.Mode", &mainMenuScript::Mode);
     r.add_static("mainMenuScript.level_played_count_baby", &mainMenuScript::level_played_count_baby);

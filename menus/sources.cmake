@@ -11,3 +11,6 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MainMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scenefinish.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene_moves.cpp)
+target_sources(gb_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ParentsCornerButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParentsCorner.cpp)
