@@ -45,5 +45,7 @@ inline constexpr const char* MomSelection = "MomSelection";      // play of the 
 
 // The grown-ups' settings, behind the parental gate.
 inline constexpr const char* parents_corner = "parents_corner";
+// The end of the grown-ups' play-time.
+inline constexpr const char* rest_screen = "rest_screen";
 
 }  // namespace scene

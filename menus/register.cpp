@@ -5,6 +5,7 @@
 #include "menus/MenuSelection.h"
 #include "menus/ParentsCorner.h"
 #include "menus/ParentsCornerButton.h"
+#include "menus/RestScreen.h"
 #include "menus/Menu_order_selection.h"
 #include "menus/Rate_us_with_stars.h"
 #include "menus/Selected_Scene.h"
@@ -27,6 +28,7 @@ void register_menus_scripts(gb::ScriptRegistry& r) {
     r.add<scenefinish>("scenefinish");
     r.add<ParentsCornerButton>("ParentsCornerButton");
     r.add<ParentsCorner>("ParentsCorner");
+    r.add<RestScreen>("RestScreen");
 
     r.add_static("mainMenuScript.Mode", &mainMenuScript::Mode);
     r.add_static("mainMenuScript.level_played_count_baby", &mainMenuScript::level_played_count_baby);

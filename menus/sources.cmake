@@ -13,4 +13,5 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/scene_moves.cpp)
 target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ParentsCornerButton.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ParentsCorner.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ParentsCorner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RestScreen.cpp)

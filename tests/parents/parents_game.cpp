@@ -5,6 +5,7 @@
 #include "app/game_scripts.h"
 #include "core/GameManager.h"
 #include "core/ParentalGate.h"
+#include "core/PlayTimeKeeper.h"
 #include "core/persistent_keys.h"
 #include "menus/cakeMainMenu.h"
 #include "menus/mainMenuScript.h"
@@ -19,6 +20,8 @@ std::unique_ptr<gb::Game> make_game(const std::filesystem::path& data_dir) {
     cakeMainMenu::ins.reset();
     GameManager::Instance().levelNo = 0;
     ParentalGate::closed_until = 0;
+    PlayTimeKeeper::Instance.reset();
+    PlayTimeKeeper::played_seconds = 0;
     gb::Game::Options o;
     o.data_dir = data_dir;
     o.register_scripts = register_game_scripts;
