@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <set>
 
+#include <unistd.h>
+
 #include "audio_fx/sound_groups.h"
 #include "core/corner_settings.h"
 #include "platform/engine/sound.h"
 #include "platform/store/memory_store.h"
+#include "platform/store/sqlite_store.h"
 
 namespace {
 
@@ -100,6 +103,28 @@ TEST(CornerSettings, LevelsAndSwitchesReadTheirDefaultsAndClamp) {
     corner_settings::set_reminders(s, false);
     EXPECT_FALSE(corner_settings::reminders_on(s));
     EXPECT_EQ(s.get_int(corner_keys::reminders, -1), 0);
+}
+
+TEST(CornerBackup, TheSaveFileListsEveryKeyTypedAndInOrder) {
+    auto dir = std::filesystem::temp_directory_path() / ("gb_parents_entries_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    {
+        gb::SqliteStore s(dir);
+        s.set_int("b", 2);
+        s.set_float("a", 0.25f);
+        s.set_string("c", "three");
+        s.set_int("gone", 1);
+        s.remove("gone");
+    }
+    gb::SqliteStore s(dir);
+    std::vector<gb::StoreEntry> all;
+    ASSERT_TRUE(s.entries(all));
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].key, "a");
+    EXPECT_EQ(all[0].value, gb::StoreValue(0.25f));
+    EXPECT_EQ(all[1].value, gb::StoreValue(2));
+    EXPECT_EQ(all[2].value, gb::StoreValue(std::string("three")));
+    std::filesystem::remove_all(dir);
 }
 
 TEST(CornerSettings, AStoreThatCannotListKeepsItsProgress) {
