@@ -6,6 +6,8 @@
 #include "core/PlayTimeKeeper.h"
 #include "core/corner_settings.h"
 #include "core/persistent_keys.h"
+#include "menus/RestScreen.h"
+#include "platform/engine/sound.h"
 #include "tests/parents/parents_game.h"
 
 using namespace parents_test;
@@ -68,6 +70,11 @@ TEST(PlayTime, OnlyTheGateLeadsOnFromTheRestScreen) {
     ASSERT_TRUE(g->load("MainMene"));
     g->frames(3);
     ASSERT_EQ(scene_of(*g), "rest_screen");
+    // Quiet music: the kept tune plays on, lower.
+    gb::GameObject* music = g->find("BgMusic");
+    ASSERT_NE(music, nullptr);
+    const float tune = 0.3f;
+    EXPECT_FLOAT_EQ(music->get<gb::SoundSource>()->volume(), tune * RestScreen::kQuietMusic);
     g->back();
     g->run_for(1);
     EXPECT_EQ(scene_of(*g), "rest_screen");
@@ -81,4 +88,6 @@ TEST(PlayTime, OnlyTheGateLeadsOnFromTheRestScreen) {
     EXPECT_EQ(scene_of(*g), "MainMene");
     EXPECT_LT(PlayTimeKeeper::played_seconds, 1.0f) << "a fresh play-time";
     EXPECT_FALSE(PlayTimeKeeper::Instance->rest_due());
+    ASSERT_NE(g->find("BgMusic"), nullptr);
+    EXPECT_FLOAT_EQ(g->find("BgMusic")->get<gb::SoundSource>()->volume(), tune);
 }
