@@ -1,5 +1,6 @@
 #include "audio_fx/sound_setting.h"
 
+#include "core/corner_settings.h"
 #include "core/persistent_keys.h"
 #include "platform/engine/sound.h"
 #include "platform/engine/store.h"
@@ -15,6 +16,8 @@ bool stored_on(gb::World& world) {
 
 void apply_stored(gb::World& world) {
     if (gb::Mixer* mixer = world.mixer()) mixer->set_global_volume(stored_on(world) ? 1.0f : 0.0f);
+    // The grown-ups' music, effects and voice levels, under the child's switch.
+    corner_settings::apply_sound_levels(world);
 }
 
 }  // namespace sound_setting

@@ -47,3 +47,5 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/motion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drag_home.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene_end.cpp)
+target_sources(gb_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/sound_groups.cpp)

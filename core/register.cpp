@@ -11,6 +11,8 @@
 #include "core/home_Script.h"
 #include "core/loading_covers.h"
 #include "core/panel_close_button.h"
+#include "core/ParentalGate.h"
+#include "core/PlayTimeKeeper.h"
 #include "core/picture_mirror.h"
 #include "platform/engine/registry.h"
 
@@ -25,6 +27,9 @@ void register_core_scripts(gb::ScriptRegistry& r) {
     r.add<exit_script>("exit_script");
     r.add<panel_close_button>("panel_close_button");
     r.add<picture_mirror>("picture_mirror");
+    r.add<ParentalGate>("ParentalGate");
+    r.add<PlayTimeKeeper>("PlayTimeKeeper");
+    r.add_static("PlayTimeKeeper.played_seconds", &PlayTimeKeeper::played_seconds);
     r.on_scene_load_failed(&loading_covers::after_failed_load);
 
     GameManager& gm = GameManager::Instance();

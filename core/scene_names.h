@@ -43,4 +43,9 @@ inline constexpr const char* selection_Cake = "selection_Cake";  // retry of the
 inline constexpr const char* SelectionScene = "SelectionScene";  // next of the pop-up handler
 inline constexpr const char* MomSelection = "MomSelection";      // play of the title screen
 
+// The grown-ups' settings, behind the parental gate.
+inline constexpr const char* parents_corner = "parents_corner";
+// The end of the grown-ups' play-time.
+inline constexpr const char* rest_screen = "rest_screen";
+
 }  // namespace scene

@@ -12,3 +12,7 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/loading_covers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panel_close_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_mirror.cpp)
+target_sources(gb_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ParentalGate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/corner_settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayTimeKeeper.cpp)

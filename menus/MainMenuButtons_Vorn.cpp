@@ -31,8 +31,20 @@ bool MainMenuButtons_Vorn::panel_open() const {
     return false;
 }
 
+bool MainMenuButtons_Vorn::other_script_takes_back_key() const {
+    bool taken = false;
+    world().visit_active([&](gb::GameObject& o) {
+        for (gb::Script* s : o.get_all<gb::Script>())
+            if (s != this && s->active_and_enabled() && s->handles_back_key()) taken = true;
+        return !taken;
+    });
+    return taken;
+}
+
 void MainMenuButtons_Vorn::on_frame() {
     if (!world().input().back_went_up) return;
+    // A gate or a panel over the menu that answers the key itself has it first.
+    if (other_script_takes_back_key()) return;
     // A panel that went by its own button (the rating's post) is not open.
     if (ispanel && !panel_open()) ispanel = false;
     if (ispanel) {

@@ -48,4 +48,6 @@ public:
 private:
     void report(const std::exception& e);
     bool panel_open() const;
+    // Another shown script (the parental gate) answers the back key now.
+    bool other_script_takes_back_key() const;
 };

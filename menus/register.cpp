@@ -3,6 +3,9 @@
 #include "menus/MainMenu.h"
 #include "menus/MainMenuButtons_Vorn.h"
 #include "menus/MenuSelection.h"
+#include "menus/ParentsCorner.h"
+#include "menus/ParentsCornerButton.h"
+#include "menus/RestScreen.h"
 #include "menus/Menu_order_selection.h"
 #include "menus/Rate_us_with_stars.h"
 #include "menus/Selected_Scene.h"
@@ -31,6 +34,9 @@ void register_menus_scripts(gb::ScriptRegistry& r) {
     r.add<LevelLock>("LevelLock");
     r.add<buy_scene>("buy_scene");
     r.add<Level_filed_script>("Level_filed_script");
+    r.add<ParentsCornerButton>("ParentsCornerButton");
+    r.add<ParentsCorner>("ParentsCorner");
+    r.add<RestScreen>("RestScreen");
 
     r.add_static("mainMenuScript.Mode", &mainMenuScript::Mode);
     r.add_static("mainMenuScript.level_played_count_baby", &mainMenuScript::level_played_count_baby);

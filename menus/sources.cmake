@@ -15,3 +15,7 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LevelLock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/buy_scene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Level_filed_script.cpp)
+target_sources(gb_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ParentsCornerButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParentsCorner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RestScreen.cpp)

@@ -1,6 +1,7 @@
 #include "platform/engine/sound.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -21,6 +22,28 @@ std::string sound_clip_from_path(std::string_view path) {
 double RecordingMixer::clip_length(std::string_view clip) const {
     auto it = lengths_.find(clip);
     return it == lengths_.end() ? default_length : it->second;
+}
+
+void Mixer::set_group_volume(SoundGroup g, float volume) {
+    float v = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+    float& slot = group_volume_[static_cast<size_t>(g)];
+    if (slot == v) return;
+    slot = v;
+    on_group_volume_changed();
+}
+
+void Mixer::set_clip_group(std::string_view clip, SoundGroup g) {
+    auto it = clip_groups_.find(clip);
+    if (it == clip_groups_.end())
+        clip_groups_.emplace(std::string(clip), g);
+    else
+        it->second = g;
+    on_group_volume_changed();
+}
+
+SoundGroup Mixer::group_of(std::string_view clip) const {
+    auto it = clip_groups_.find(clip);
+    return it == clip_groups_.end() ? SoundGroup::effects : it->second;
 }
 
 const RecordingMixer::Active* RecordingMixer::find(Voice v) const {
@@ -73,7 +96,7 @@ void RecordingMixer::update(double dt) {
 
 float RecordingMixer::audible_volume(Voice v) const {
     const Active* a = find(v);
-    return a && !paused_ ? a->volume * global_ : 0.0f;
+    return a && !paused_ ? a->volume * group_gain(a->clip) * global_ : 0.0f;
 }
 
 size_t RecordingMixer::playing_count() const {

@@ -32,6 +32,11 @@ std::string sound_clip_from_path(std::string_view path);
 // A playing clip on the mixer; 0 is no voice.
 using Voice = uint32_t;
 
+// Families of clips a listener sets apart: the music, spoken lines, and every
+// other effect. A clip belongs to effects unless it is told otherwise.
+enum class SoundGroup : uint8_t { effects, music, voices };
+inline constexpr size_t kSoundGroupCount = 3;
+
 struct VoiceStart {
     std::string_view clip;    // asset name
     std::string_view source;  // name of the sound object, for logs and records
@@ -58,6 +63,25 @@ public:
     virtual void resume_all() = 0;
     // Called once per frame with the frame time, in the animation phase.
     virtual void update(double /*dt*/) {}
+
+    // Group volumes sit between each voice's own volume and the global one:
+    // heard = voice volume x group volume x global volume. A change reaches
+    // the voices playing now as well as later ones.
+    void set_group_volume(SoundGroup g, float volume);
+    float group_volume(SoundGroup g) const { return group_volume_[static_cast<size_t>(g)]; }
+    // Files a clip (asset name) under a group; the last call wins.
+    void set_clip_group(std::string_view clip, SoundGroup g);
+    SoundGroup group_of(std::string_view clip) const;
+    // The group volume of a clip's group.
+    float group_gain(std::string_view clip) const { return group_volume(group_of(clip)); }
+
+protected:
+    // After a group volume changed: implementations bring playing voices in line.
+    virtual void on_group_volume_changed() {}
+
+private:
+    float group_volume_[kSoundGroupCount] = {1, 1, 1};
+    std::map<std::string, SoundGroup, std::less<>> clip_groups_;
 };
 
 // The headless mixer: plays nothing, records every start and stop, and ends

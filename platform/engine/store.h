@@ -4,8 +4,16 @@
 // visible to the next read at once. Implementations decide durability.
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace gb {
+
+using StoreValue = std::variant<int, float, std::string>;
+struct StoreEntry {
+    std::string key;
+    StoreValue value;
+};
 
 class Store {
 public:
@@ -22,6 +30,13 @@ public:
 
     // Called when the app goes to the background or quits.
     virtual void flush() {}
+
+    // Every key held now with its typed value, sorted by key, into `out`;
+    // false (and `out` left empty) from a store that cannot list its keys.
+    virtual bool entries(std::vector<StoreEntry>& out) {
+        out.clear();
+        return false;
+    }
 };
 
 }  // namespace gb

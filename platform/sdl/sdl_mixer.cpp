@@ -162,7 +162,11 @@ Voice SdlMixer::start(const VoiceStart& s) {
         ch = Mix_PlayChannel(-1, c, s.loop ? -1 : 0);
     }
     if (ch < 0 || ch >= static_cast<int>(channel_voice_.size())) return 0;
-    Mix_Volume(ch, to_mix_volume(s.volume));
+    if (channel_volume_.size() < channel_voice_.size()) channel_volume_.resize(channel_voice_.size(), 1.0f);
+    if (channel_clip_.size() < channel_voice_.size()) channel_clip_.resize(channel_voice_.size());
+    channel_volume_[static_cast<size_t>(ch)] = s.volume;
+    channel_clip_[static_cast<size_t>(ch)] = std::string(s.clip);
+    Mix_Volume(ch, to_mix_volume(s.volume * group_gain(s.clip)));
     if (paused_) Mix_Pause(ch);
     serial_ = (serial_ + 1) & 0xffffffu;
     if (serial_ == 0) serial_ = 1;
@@ -185,7 +189,16 @@ bool SdlMixer::is_playing(Voice v) const {
 
 void SdlMixer::set_voice_volume(Voice v, float volume) {
     int ch = channel_of(v);
-    if (ch >= 0) Mix_Volume(ch, to_mix_volume(volume));
+    if (ch < 0 || static_cast<size_t>(ch) >= channel_volume_.size()) return;
+    channel_volume_[static_cast<size_t>(ch)] = volume;
+    Mix_Volume(ch, to_mix_volume(volume * group_gain(channel_clip_[static_cast<size_t>(ch)])));
+}
+
+void SdlMixer::on_group_volume_changed() {
+    if (!open_) return;
+    for (size_t ch = 0; ch < channel_voice_.size() && ch < channel_volume_.size(); ++ch)
+        if (channel_voice_[ch] != 0)
+            Mix_Volume(static_cast<int>(ch), to_mix_volume(channel_volume_[ch] * group_gain(channel_clip_[ch])));
 }
 
 void SdlMixer::set_global_volume(float volume) {

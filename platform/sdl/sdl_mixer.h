@@ -42,6 +42,9 @@ public:
 
     bool paused() const { return paused_; }
 
+protected:
+    void on_group_volume_changed() override;
+
 private:
     Mix_Chunk* clip(std::string_view name);
     int channel_of(Voice v) const;
@@ -56,6 +59,8 @@ private:
     float global_ = 1;
     std::map<std::string, Mix_Chunk*, std::less<>> clips_;  // nullptr: no such clip (said once)
     std::vector<Voice> channel_voice_;                       // the voice each channel plays
+    std::vector<float> channel_volume_;                      // its own volume, before its group's
+    std::vector<std::string> channel_clip_;                  // its clip, for the group
     uint32_t serial_ = 0;
     // The device's format; only the audio thread touches the limiter and the scratch.
     int format_ = 0;

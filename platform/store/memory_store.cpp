@@ -1,5 +1,7 @@
 #include "platform/store/memory_store.h"
 
+#include <algorithm>
+
 #include <utility>
 
 namespace gb {
@@ -55,6 +57,14 @@ bool MemoryStore::has_key(std::string_view key) {
 void MemoryStore::remove(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
+}
+
+bool MemoryStore::entries(std::vector<StoreEntry>& out) {
+    out.clear();
+    out.reserve(values_.size());
+    for (const auto& [key, v] : values_) out.push_back({key, v});
+    std::sort(out.begin(), out.end(), [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
+    return true;
 }
 
 }  // namespace gb

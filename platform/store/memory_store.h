@@ -30,6 +30,7 @@ public:
     void set_string(std::string_view key, std::string_view value) override;
     bool has_key(std::string_view key) override;
     void remove(std::string_view key) override;
+    bool entries(std::vector<StoreEntry>& out) override;
 
     // Sets a value of any type; how SqliteStore fills and updates its copy.
     void put(std::string_view key, Value value);

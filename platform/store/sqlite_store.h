@@ -50,6 +50,8 @@ public:
     void set_string(std::string_view key, std::string_view value) override;
     bool has_key(std::string_view key) override;
     void remove(std::string_view key) override;
+    // From the in-memory copy, so unsaved writes are listed too.
+    bool entries(std::vector<StoreEntry>& out) override { return cache_.entries(out); }
 
     // Folds the write-ahead log back into the main file and truncates it.
     // Nothing depends on it for durability; it keeps the folder tidy.
