@@ -1,7 +1,9 @@
 #include "app/game_scripts.h"
 
+#include "achievements/register.h"
 #include "audio_fx/register.h"
 #include "core/register.h"
+#include "economy/register.h"
 #include "kitchen/finish/register.h"
 #include "kitchen/prep/register.h"
 #include "menus/register.h"
@@ -15,4 +17,6 @@ void register_game_scripts(gb::ScriptRegistry& registry) {
     register_kitchen_prep_scripts(registry);
     register_kitchen_finish_scripts(registry);
     register_orders_scripts(registry);
+    register_economy_scripts(registry);
+    register_achievements_scripts(registry);
 }

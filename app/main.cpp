@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/check_scenes.h"
+#include "app/data_paths.h"
 #include "app/options.h"
 #include "app/game_scripts.h"
 #include "platform/data/codecs.h"
@@ -38,12 +39,30 @@ int run(const AppOptions& opt) {
     gb::ComponentCodecs codecs;
     gb::register_engine_codecs(codecs);
 
-    fs::path root = GB_SOURCE_DIR;
-    fs::path scenes_dir = opt.scenes_dir.empty() ? root / "scenes" : fs::path(opt.scenes_dir);
-    fs::path assets_dir = root / "assets";
-    gb::JsonSceneSource source(scenes_dir, registry, codecs);
+    DataPaths paths;
+    std::string error;
+    if (!find_data_paths(opt, paths, error)) {
+        if (opt.help) {
+            std::cout << help_text({}, default_data_dir_text());
+            return 0;
+        }
+        std::cerr << "glimmerbake: " << error << "\n";
+        return 2;
+    }
+    const fs::path& assets_dir = paths.assets;
+    gb::JsonSceneSource source(paths.scenes, registry, codecs);
 
+    if (opt.help) {
+        std::cout << help_text(source.scene_list(), default_data_dir_text());
+        return 0;
+    }
     if (opt.check_scenes) return check_all_scenes(source, registry, assets_dir, std::cout) == 0 ? 0 : 1;
+    if (!opt.scene.empty() && !source.has_scene(opt.scene)) {
+        std::cerr << "glimmerbake: there is no scene \"" << opt.scene << "\" in " << paths.scenes.string()
+                  << ". The scenes are:\n"
+                  << scene_list_text(source.scene_list());
+        return 2;
+    }
 
     gb::PlayScript play;
     if (!opt.play_file.empty()) {
@@ -63,7 +82,6 @@ int run(const AppOptions& opt) {
     gb::BackendOptions bopt;
     bopt.data_dir = opt.data_dir.empty() ? default_data_dir() : opt.data_dir;
     bopt.assets_dir = assets_dir.string();
-    std::string error;
     if (!backend->open(bopt, error)) {
         std::cerr << "glimmerbake: " << error << "\n";
         return 2;
@@ -98,8 +116,13 @@ int run(const AppOptions& opt) {
     if ((opt.play_file.empty() || !opt.scene.empty()) && !world.scenes().load_now(first)) return 2;
 
     int exit_code = 0;
-    for (long frame = 0; opt.frames < 0 || frame < opt.frames; ++frame) {
-        if (!backend->pump(world.input())) break;
+    long frames_run = 0;
+    bool window_closed = false;
+    for (; opt.frames < 0 || frames_run < opt.frames; ++frames_run) {
+        if (!backend->pump(world.input())) {
+            window_closed = true;
+            break;
+        }
         if (!opt.play_file.empty()) {
             auto status = play.tick(world);
             if (status == gb::PlayScript::Status::Passed) {
@@ -123,7 +146,9 @@ int run(const AppOptions& opt) {
         backend->present();
     }
     if (!opt.play_file.empty() && play.status() == gb::PlayScript::Status::Running) {
-        std::cerr << opt.play_file << ": stopped after " << opt.frames << " frames before the script ended\n";
+        std::cerr << opt.play_file << ": stopped after " << frames_run << " frames ("
+                  << (window_closed ? "the game was quit" : "the --frames limit") << ") before the script ended, at line "
+                  << play.current_line() << "\n";
         exit_code = 1;
     }
     store.flush();
@@ -139,10 +164,6 @@ int main(int argc, char** argv) {
     if (!opt) {
         std::cerr << "glimmerbake: " << error << "\n" << usage_text();
         return 2;
-    }
-    if (opt->help) {
-        std::cout << usage_text();
-        return 0;
     }
     return run(*opt);
 }

@@ -5,7 +5,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/visuals.h"
 
-void FillUpFast::on_start() {
+void FillUpFast::on_shown() {
     if (auto* image = game_object().get<gb::UiImage>()) image->fill_amount = 0;
 }
 

@@ -15,6 +15,7 @@ public:
     }
 
     void on_frame() override;
+    bool handles_back_key() const override { return true; }
     void No();
     void Yes();
 };

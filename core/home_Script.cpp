@@ -4,6 +4,7 @@
 #include "core/scene_names.h"
 #include "kitchen/finish/decoration_controler_script.h"
 #include "menus/mainMenuScript.h"
+#include "platform/engine/button.h"
 #include "platform/engine/world.h"
 #include "platform/services/ads.h"
 
@@ -12,6 +13,36 @@ bool in_scene(gb::World& w, const char* name) {
     return w.scenes().current() == name;
 }
 }  // namespace
+
+void home_Script::on_frame() {
+    if (world().input().back_went_up && answers_back_key()) press_as_home_button();
+}
+
+namespace {
+bool usable(const gb::GameObject& o) {
+    const auto* b = o.get<gb::Button>();
+    return !b || (b->enabled() && b->interactable);
+}
+}  // namespace
+
+bool home_Script::answers_back_key() const {
+    const home_Script* first = nullptr;
+    bool handled_elsewhere = false;
+    world().visit_active([&](gb::GameObject& o) {
+        for (gb::Script* s : o.get_all<gb::Script>()) {
+            if (!s->active_and_enabled()) continue;
+            if (s->handles_back_key()) handled_elsewhere = true;
+            if (auto* h = dynamic_cast<const home_Script*>(s); h && !first && usable(o)) first = h;
+        }
+        return !handled_elsewhere;
+    });
+    return !handled_elsewhere && first == this;
+}
+
+void home_Script::press_as_home_button() {
+    if (auto* b = game_object().get<gb::Button>(); b && b->click()) return;
+    Home_button();
+}
 
 void home_Script::drop_mode_objects() {
     auto& w = world();

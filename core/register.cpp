@@ -9,6 +9,9 @@
 #include "core/SplashScreenSCript.h"
 #include "core/exit_script.h"
 #include "core/home_Script.h"
+#include "core/loading_covers.h"
+#include "core/panel_close_button.h"
+#include "core/picture_mirror.h"
 #include "platform/engine/registry.h"
 
 void register_core_scripts(gb::ScriptRegistry& r) {
@@ -20,6 +23,9 @@ void register_core_scripts(gb::ScriptRegistry& r) {
     r.add<LoadScene>("LoadScene");
     r.add<home_Script>("home_Script");
     r.add<exit_script>("exit_script");
+    r.add<panel_close_button>("panel_close_button");
+    r.add<picture_mirror>("picture_mirror");
+    r.on_scene_load_failed(&loading_covers::after_failed_load);
 
     GameManager& gm = GameManager::Instance();
     r.add_static("GameManager.levelNo", &gm.levelNo);

@@ -8,4 +8,7 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LoadingHandeler_Vorn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/home_Script.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/exit_script.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/exit_script.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/loading_covers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panel_close_button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture_mirror.cpp)

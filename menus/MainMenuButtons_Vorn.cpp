@@ -25,8 +25,16 @@ void MainMenuButtons_Vorn::on_start() {
     }
 }
 
+bool MainMenuButtons_Vorn::panel_open() const {
+    for (const auto* panel : {&RateUs, &ExistPanel, &GDPRPanel})
+        if (const gb::GameObject* p = panel->get(); p && p->active_self()) return true;
+    return false;
+}
+
 void MainMenuButtons_Vorn::on_frame() {
     if (!world().input().back_went_up) return;
+    // A panel that went by its own button (the rating's post) is not open.
+    if (ispanel && !panel_open()) ispanel = false;
     if (ispanel) {
         ClosePanel();
         return;
@@ -41,9 +49,12 @@ void MainMenuButtons_Vorn::on_frame() {
 void MainMenuButtons_Vorn::ClosePanel() {
     try {
         menu_click(world());
+        // Once the rating panel has been seen to its end, the back key offers the exit.
+        if (RateUs->active_self()) world().store().set_int(keys::rateus, 1);
         RateUs->set_active(false);
         ExistPanel->set_active(false);
-        ispanel = false;
+        // The consent panel stays until it is accepted, and nothing opens over it.
+        ispanel = GDPRPanel->active_self();
     } catch (const std::exception& e) {
         report(e);
     }

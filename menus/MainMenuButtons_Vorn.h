@@ -1,7 +1,8 @@
 #pragma once
 // The main menu's panels: the consent panel until it is accepted, and the
 // back key, which closes an open panel or else opens the exit panel (or the
-// rate panel while "rateus" is 0). Failures here are handed to the error
+// rate panel while "rateus" is 0). "rateus" becomes 1 once the rate panel has
+// been answered or closed, so the next back key offers the way out. Failures here are handed to the error
 // reporter with "function not set" and the menu carries on.
 #include <exception>
 
@@ -33,6 +34,7 @@ public:
 
     void on_start() override;
     void on_frame() override;
+    bool handles_back_key() const override { return true; }
 
     // Hides the rate and exit panels (not the consent panel).
     void ClosePanel();
@@ -45,4 +47,5 @@ public:
 
 private:
     void report(const std::exception& e);
+    bool panel_open() const;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The star-rating panel. Tapping star l (from 0) lights stars 0 to l; a
 // rating of four stars or more is left at that, a lower one opens the
-// comment box and its post button.
+// comment box and its post button. Any rating or the post counts as the
+// panel's answer (stored "rateus" = 1).
 #include <vector>
 
 #include "platform/engine/handle.h"
@@ -33,5 +34,7 @@ public:
     void Post();
 
 private:
+    // The panel has had its answer: the main menu's back key offers the exit from now on.
+    void answered();
     static void light(const gb::Ref<gb::GameObject>& star, bool on);
 };

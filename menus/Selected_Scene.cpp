@@ -19,8 +19,19 @@ void Selected_Scene::turn_leaf(float to_scale_x) {
     gb::tween::scale_x(leaf, to_scale_x, kTurnSeconds).ease(gb::Ease::Linear);
 }
 
+bool Selected_Scene::turning() const {
+    return world().time() + 1e-9 < turn_ends_;
+}
+
+void Selected_Scene::begin_turn() {
+    turn_ends_ = world().time() + kTurnSeconds;
+}
+
 void Selected_Scene::OnClicNext() {
     menu_click(world());
+    // Two turns at once would leave both spreads half shown: one at a time.
+    if (turning()) return;
+    begin_turn();
     turn_leaf(-1);
     start_sequence(turn_forward());
     show(Next_Btn, false);
@@ -29,6 +40,8 @@ void Selected_Scene::OnClicNext() {
 
 void Selected_Scene::OnClickPrevious() {
     menu_click(world());
+    if (turning()) return;
+    begin_turn();
     turn_leaf(1);
     start_sequence(turn_back());
     show(Next_Btn, true);

@@ -1,7 +1,8 @@
 #pragma once
 // The menu book of "Selction": next and previous turn its page. The right
 // side holds three page pictures and the left side two; the turning leaf is
-// shown while it turns, and the pages behind it change on the way.
+// shown while it turns, and the pages behind it change on the way. A tap on
+// next or previous while the leaf still turns is heard but ignored.
 #include <vector>
 
 #include "platform/engine/handle.h"
@@ -43,4 +44,8 @@ private:
     gb::Task turn_forward();
     gb::Task turn_back();
     static void show(const gb::Ref<gb::GameObject>& page, bool on);
+    bool turning() const;
+    void begin_turn();
+
+    double turn_ends_ = -1;  // game time the running turn ends
 };

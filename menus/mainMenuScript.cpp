@@ -60,6 +60,7 @@ void mainMenuScript::play_girl(const char* state) {
 }
 
 gb::Task mainMenuScript::Book_filp_mode() {
+    menu_click(world());  // the book looks like a button, so a tap is heard
     co_await gb::wait(kBookFlipSeconds);
     if (gb::GameObject* b = book.get())
         if (auto* flip = b->get<gb::Animation>()) b->remove_component(*flip);
@@ -69,6 +70,14 @@ bool mainMenuScript::menu_mode_open() const {
     gb::Store& store = world().store();
     return store.get_int(keys::Level_Saved_baby) >= kGamesToOpenMenu &&
            store.get_int(keys::Level_Saved_nob) >= kGamesToOpenMenu;
+}
+
+void mainMenuScript::on_scene_load_failed(const std::string&) {
+    if (gb::GameObject* btn = achivement_btn.get()) btn->set_scale({1, 1, 1});
+    coinbar->set_active(true);
+    freemode->set_active(true);
+    loading->set_active(false);
+    if (gb::GameObject* copy = loader_.get()) copy->set_active(false);
 }
 
 void mainMenuScript::leave_for_mode() {

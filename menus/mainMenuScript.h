@@ -7,6 +7,8 @@
 // through a copy of the loader overlay. Menu mode opens once five free-mode
 // and five order-mode games are finished; until then its button shows the
 // lock and a hint.
+#include <string>
+
 #include "platform/engine/handle.h"
 #include "platform/engine/object.h"
 #include "platform/engine/script.h"
@@ -76,6 +78,8 @@ public:
     }
 
     void on_start() override;
+    // The mode's scene could not be loaded: the menu comes back as it was.
+    void on_scene_load_failed(const std::string& scene) override;
 
     // 2 s later the book stops turning its pages by itself.
     gb::Task Book_filp_mode();

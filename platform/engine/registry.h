@@ -17,6 +17,7 @@
 namespace gb {
 
 class Script;
+class World;
 
 class ScriptClass {
 public:
@@ -71,12 +72,19 @@ public:
     const Static* find_static(std::string_view name) const;
     std::vector<std::string> static_names() const;
 
+    // Game-wide rules run by every world when a requested scene could not be
+    // loaded (after the frame that asked for it), before the scripts hear it.
+    using SceneLoadFailedHook = std::function<void(World&, const std::string& scene)>;
+    void on_scene_load_failed(SceneLoadFailedHook hook) { load_failed_hooks_.push_back(std::move(hook)); }
+    const std::vector<SceneLoadFailedHook>& scene_load_failed_hooks() const { return load_failed_hooks_; }
+
 private:
     void insert(std::unique_ptr<ScriptClass> c);
     std::vector<std::unique_ptr<ScriptClass>> classes_;
     std::map<std::string, const ScriptClass*, std::less<>> by_name_;
     std::unordered_map<std::type_index, const ScriptClass*> by_type_;
     std::map<std::string, Static, std::less<>> statics_;
+    std::vector<SceneLoadFailedHook> load_failed_hooks_;
 };
 
 // Text forms shared by statics, play scripts and dumps.

@@ -12,6 +12,11 @@ void SceneDirector::report(const std::string& message) {
     if (trace) std::cout << "trace: " << message << "\n";
 }
 
+void SceneDirector::failed(std::string_view scene) {
+    ++failure_count_;
+    failures_.emplace_back(scene);
+}
+
 bool SceneDirector::check(std::string_view name) {
     if (!source_) {
         report("no scene source to load \"" + std::string(name) + "\" from");
@@ -26,7 +31,10 @@ bool SceneDirector::check(std::string_view name) {
 
 bool SceneDirector::load(std::string_view name) {
     last_requested_ = std::string(name);
-    if (!check(name)) return false;
+    if (!check(name)) {
+        failed(name);
+        return false;
+    }
     pending_ = std::string(name);
     return true;
 }
@@ -36,6 +44,7 @@ bool SceneDirector::load(int build_index) {
     if (name.empty()) {
         report("no scene at build index " + std::to_string(build_index) + "; the current scene \"" + current_ +
                "\" stays");
+        failed("#" + std::to_string(build_index));
         return false;
     }
     return load(name);
@@ -43,7 +52,10 @@ bool SceneDirector::load(int build_index) {
 
 std::shared_ptr<AsyncLoad> SceneDirector::load_async(std::string_view name) {
     last_requested_ = std::string(name);
-    if (!check(name)) return nullptr;
+    if (!check(name)) {
+        failed(name);
+        return nullptr;
+    }
     auto op = std::make_shared<AsyncLoad>();
     op->scene_ = std::string(name);
     background_.push_back(op);
@@ -54,6 +66,7 @@ std::shared_ptr<AsyncLoad> SceneDirector::load_async(int build_index) {
     std::string name = name_of(build_index);
     if (name.empty()) {
         report("no scene at build index " + std::to_string(build_index));
+        failed("#" + std::to_string(build_index));
         return nullptr;
     }
     return load_async(name);
@@ -106,7 +119,8 @@ void SceneDirector::advance_background_loads() {
             op->progress_ = 0.9f;
         } else {
             op->failed_ = op->done_ = true;
-            report(error);
+            report(error + "; the current scene \"" + current_ + "\" stays");
+            failed(op->scene_);
         }
     }
     if (!pending_.empty()) return;  // a direct load this frame wins
@@ -129,6 +143,7 @@ void SceneDirector::apply_pending() {
     std::string error;
     if (!source_->build(world_, name, content, error)) {
         report(error + "; the current scene \"" + current_ + "\" stays");
+        failed(name);
         return;
     }
     background_.clear();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gb {
@@ -84,10 +85,16 @@ public:
     void advance_background_loads();
     void apply_pending();
     bool has_pending() const { return !pending_.empty(); }
+    // Scenes asked for since the last call that could not be loaded (unknown,
+    // missing or broken), each reported once when it failed.
+    std::vector<std::string> take_failures() { return std::exchange(failures_, {}); }
+    // How many requests have failed in this run.
+    uint64_t failure_count() const { return failure_count_; }
 
 private:
     bool check(std::string_view name);
     void report(const std::string& message);
+    void failed(std::string_view scene);
     bool switch_to(const std::string& name, SceneContent content);
 
     World& world_;
@@ -99,6 +106,8 @@ private:
     SceneContent current_content_;
     std::string last_error_;
     std::string last_requested_;
+    std::vector<std::string> failures_;
+    uint64_t failure_count_ = 0;
 };
 
 }  // namespace gb

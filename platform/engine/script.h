@@ -34,6 +34,12 @@ public:
     virtual void on_frame() {}      // every frame while active and enabled
     virtual void on_hidden() {}     // each time it stops being active and enabled
     virtual void on_destroyed() {}  // once, when it or its object is destroyed
+    // A scene asked for this frame could not be loaded; the current scene
+    // stays (end of the frame, shown scripts only). Undo what leaving hid.
+    virtual void on_scene_load_failed(const std::string& /*scene*/) {}
+    // True for scripts that answer the back key themselves (panels, exit
+    // prompts); while one is shown the home button leaves the key to it.
+    virtual bool handles_back_key() const { return false; }
 
     // --- pointer events on this object's area or UI element
     virtual void on_pointer_pressed(const PointerEvent&) {}

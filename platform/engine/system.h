@@ -1,6 +1,8 @@
 #pragma once
 // Engine services that take part in the frame (pointer routing, tweens,
 // animation, overlaps, rendering) implement System and are added to the world.
+#include <string>
+
 namespace gb {
 
 class World;
@@ -19,6 +21,8 @@ public:
     virtual void on_render(World&) {}
     // Called just before an object leaves the world, while it is still intact.
     virtual void on_object_destroyed(GameObject&) {}
+    // A scene asked for during this frame could not be loaded (end of the frame).
+    virtual void on_scene_load_failed(World&, const std::string& /*scene*/) {}
 };
 
 }  // namespace gb

@@ -51,7 +51,22 @@ void World::step(double dt) {
     scenes_.advance_background_loads();
     scenes_.apply_pending();
     if (scenes_.switch_count() != switches) run_starts();  // a new scene (or a reload) is drawn started
+    tell_failed_loads();
     for (auto* s : systems_) s->on_render(*this);
+}
+
+void World::tell_failed_loads() {
+    // Once per failed request, after everything the frame showed for it.
+    for (const std::string& scene : scenes_.take_failures()) {
+        for (auto* sys : systems_) sys->on_scene_load_failed(*this, scene);
+        for (const auto& hook : registry_.scene_load_failed_hooks()) hook(*this, scene);
+        size_t n = scripts_.size();
+        for (size_t i = 0; i < n && i < scripts_.size(); ++i) {
+            std::shared_ptr<Script> s = scripts_[i];
+            if (s->destroyed() || !s->shown_) continue;
+            guarded(*s, "on_scene_load_failed", [&] { s->on_scene_load_failed(scene); });
+        }
+    }
 }
 
 template <class F>

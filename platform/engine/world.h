@@ -160,6 +160,7 @@ private:
     void hide_script(Script& s);
     void run_starts();
     void run_frame_calls();
+    void tell_failed_loads();
     void run_sequences();
     void sweep_destroyed();
     void destroy_subtree(GameObject& obj);

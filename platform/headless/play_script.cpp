@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/engine/button.h"
+#include "platform/engine/host.h"
 #include "platform/engine/pointer_system.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/store.h"
@@ -81,7 +82,7 @@ struct VerbShape {
 constexpr VerbShape kVerbs[] = {
     {"start", 1, 1}, {"wait", 1, 1},    {"frames", 1, 1}, {"tap", 1, 1},  {"press", 1, 1},
     {"release", 0, 0}, {"drag", 3, 4},  {"click", 1, 2},  {"tilt", 3, 3}, {"back", 0, 0},
-    {"seed", 1, 1},  {"set", 2, 99},   {"expect", 2, 99},
+    {"seed", 1, 1},  {"set", 2, 99},   {"expect", 2, 99}, {"shot", 1, 1},
 };
 
 }  // namespace
@@ -341,6 +342,15 @@ bool PlayScript::run(const PlayCommand& c, World& world) {
         return true;
     }
     if (v == "expect") return check(c, world);
+    if (v == "shot") {
+        // A window run saves the frame; a headless one has none and says so.
+        std::string why;
+        if (world.host().capture_screen_to(c.args[0], why))
+            std::cout << "play: saved " << c.args[0] << "\n";
+        else
+            std::cout << file_ << ":" << c.line << ": shot " << c.args[0] << ": not saved: " << why << "\n";
+        return true;
+    }
     return fail(c, "unknown command");
 }
 

@@ -44,6 +44,8 @@ public:
     const std::string& failure() const { return failure_; }
     bool trace = false;
     size_t size() const { return commands_.size(); }
+    // The line of the command running now (0 when none is left).
+    int current_line() const { return pc_ < commands_.size() ? commands_[pc_].line : 0; }
 
 private:
     // Returns true when the command is finished, false when it needs another frame.

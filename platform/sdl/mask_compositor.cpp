@@ -80,6 +80,7 @@ bool MaskCompositor::begin(const SDL_FRect& box) {
     int y1 = std::min(h_, static_cast<int>(std::ceil((box.y + box.h) * k_)) + 1);
     if (x1 <= x0 || y1 <= y0) return false;
     box_ = {x0, y0, x1 - x0, y1 - y0};
+    outer_ = SDL_GetRenderTarget(r_);  // the window, or a screenshot's canvas
     SDL_SetRenderTarget(r_, picture_);
     clear_box(r_, box_);
     return true;
@@ -96,13 +97,13 @@ void MaskCompositor::finish(bool inside) {
         SDL_SetRenderTarget(r_, picture_);
         SDL_SetTextureBlendMode(stamps_, inside ? inside_mode_ : outside_mode_);
         SDL_RenderCopy(r_, stamps_, &box_, &box_);
-        SDL_SetRenderTarget(r_, nullptr);
+        SDL_SetRenderTarget(r_, outer_);
         SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(r_, picture_, &box_, &dst);
         return;
     }
     compose_cpu(inside);
-    SDL_SetRenderTarget(r_, nullptr);
+    SDL_SetRenderTarget(r_, outer_);
     if (composed_) {
         SDL_Rect src{0, 0, box_.w, box_.h};
         SDL_RenderCopyF(r_, composed_, &src, &dst);

@@ -54,6 +54,7 @@ private:
     SDL_Texture* picture_ = nullptr;
     SDL_Texture* stamps_ = nullptr;
     SDL_Texture* composed_ = nullptr;  // CPU path: streaming
+    SDL_Texture* outer_ = nullptr;     // the target drawn into before the mask began
     SDL_Rect box_{};                   // output pixels, within the targets
     std::vector<Uint32> pixels_, mask_pixels_;
 };

@@ -66,6 +66,10 @@ bool SdlBackend::open(const BackendOptions& options, std::string& error) {
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_ClearError();  // no gamepads, no matter
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0)
+        input_.open_accelerometers();
+    else
+        SDL_ClearError();  // no sensors, no matter
 
     Uint32 wflags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (sdl_.hidden ? SDL_WINDOW_HIDDEN : 0);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -175,32 +179,64 @@ void SdlBackend::open_url(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) std::fprintf(stderr, "cannot open the link %s: %s\n", url.c_str(), SDL_GetError());
 }
 
-std::string SdlBackend::capture_screen() {
-    if (!renderer_) return {};
-    if (world_ && render_) render_->draw(*world_);
-    float k = 1;
-    SDL_RenderGetScale(renderer_, &k, nullptr);
-    int w = std::max(1, static_cast<int>(kCanvasW * k + 0.5f)), h = std::max(1, static_cast<int>(kCanvasH * k + 0.5f));
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!shot) return {};
-    std::string path;
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0) {
-        std::error_code ec;
-        fs::path dir = options_.data_dir.empty() ? fs::path(".") : fs::path(options_.data_dir);
-        fs::create_directories(dir, ec);
-        char stamp[32];
-        std::time_t t = std::time(nullptr);
-        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&t));
-        fs::path file = dir / ("screenshot-" + std::string(stamp) + "-" + std::to_string(++screenshots_) + ".png");
-        if (IMG_SavePNG(shot, file.string().c_str()) == 0)
-            path = file.string();
-        else
-            std::fprintf(stderr, "screenshot: cannot write %s (%s)\n", file.string().c_str(), IMG_GetError());
-    } else {
-        std::fprintf(stderr, "screenshot: cannot read the screen (%s)\n", SDL_GetError());
+SDL_Surface* SdlBackend::grab_canvas(std::string& error) {
+    if (!renderer_) {
+        error = "there is no window";
+        return nullptr;
     }
+    if (!shot_target_)
+        shot_target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCanvasW, kCanvasH);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    bool ok = false;
+    if (shot_target_ && SDL_SetRenderTarget(renderer_, shot_target_) == 0) {
+        // Drawn 1:1 into the canvas, so a shot is the same in every window size.
+        if (world_ && render_) render_->draw(*world_);
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+        SDL_SetRenderTarget(renderer_, nullptr);
+    } else {
+        // No render targets: the window's own pixels, scaled to the canvas.
+        if (world_ && render_) render_->draw(*world_);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (SDL_Surface* raw = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, raw->pixels, raw->pitch) == 0)
+                ok = SDL_BlitScaled(raw, nullptr, shot, nullptr) == 0;
+            SDL_FreeSurface(raw);
+        }
+    }
+    if (!ok) {
+        error = std::string("cannot read the screen (") + SDL_GetError() + ")";
+        SDL_FreeSurface(shot);
+        return nullptr;
+    }
+    return shot;
+}
+
+bool SdlBackend::capture_screen_to(const std::string& file, std::string& error) {
+    SDL_Surface* shot = grab_canvas(error);
+    if (!shot) return false;
+    std::error_code ec;
+    if (fs::path dir = fs::path(file).parent_path(); !dir.empty()) fs::create_directories(dir, ec);
+    bool ok = IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!ok) error = "cannot write " + file + " (" + IMG_GetError() + ")";
     SDL_FreeSurface(shot);
-    return path;
+    return ok;
+}
+
+std::string SdlBackend::capture_screen() {
+    fs::path dir = options_.data_dir.empty() ? fs::path(".") : fs::path(options_.data_dir);
+    char stamp[32];
+    std::time_t t = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&t));
+    fs::path file = dir / ("screenshot-" + std::string(stamp) + "-" + std::to_string(++screenshots_) + ".png");
+    std::string error;
+    if (capture_screen_to(file.string(), error)) return file.string();
+    if (renderer_) std::fprintf(stderr, "screenshot: %s\n", error.c_str());
+    return {};
 }
 
 void SdlBackend::close() {
@@ -214,6 +250,7 @@ void SdlBackend::close() {
     mixer_.reset();
     input_.set_renderer(nullptr);
     input_.close_pads();
+    if (shot_target_) SDL_DestroyTexture(shot_target_), shot_target_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_), renderer_ = nullptr;
     if (window_) SDL_DestroyWindow(window_), window_ = nullptr;
     if (sdl_started_) {

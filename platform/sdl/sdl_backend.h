@@ -68,9 +68,12 @@ public:
     // --- AppHost
     void open_url(const std::string& url) override;
     void quit() override { quit_ = true; }
-    // Draws the world as it is now and writes the canvas, at the window's
-    // resolution, to <data_dir>/screenshot-<date>-<time>-<n>.png; returns the path ("" on failure).
+    // Draws the world as it is now and writes the 1920x1080 canvas, whatever
+    // the window's size, to <data_dir>/screenshot-<date>-<time>-<n>.png;
+    // returns the path ("" on failure).
     std::string capture_screen() override;
+    // The same into `file` (its folder is made when missing).
+    bool capture_screen_to(const std::string& file, std::string& error) override;
 
     // --- for tests, benchmarks and the app
     SDL_Window* window() const { return window_; }
@@ -85,6 +88,8 @@ public:
 
 private:
     void flush_store();
+    // The world drawn into a canvas-sized target and read back; nullptr with the reason.
+    SDL_Surface* grab_canvas(std::string& error);
 
     SdlOptions sdl_;
     BackendOptions options_;
@@ -102,6 +107,7 @@ private:
     Uint64 last_counter_ = 0;
     Uint64 last_present_ = 0;
     int screenshots_ = 0;
+    SDL_Texture* shot_target_ = nullptr;
 };
 
 }  // namespace gb

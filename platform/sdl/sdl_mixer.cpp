@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_mixer.h"
 
+#include "platform/sdl/quiet_stderr.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -68,13 +70,14 @@ SdlMixer::~SdlMixer() {
 }
 
 bool SdlMixer::open(std::string& why) {
+    QuietStderr quiet;  // the drivers' own complaints; the caller prints one line
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        why = std::string("no audio (") + SDL_GetError() + ")";
+        why = SDL_GetError();
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        why = std::string("the audio device does not open (") + Mix_GetError() + ")";
+        why = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -205,7 +208,8 @@ std::unique_ptr<Mixer> make_mixer(const AssetIndex& assets, bool want_audio) {
         auto m = std::make_unique<SdlMixer>(assets);
         std::string why;
         if (m->open(why)) return m;
-        std::fprintf(stderr, "sound: %s; playing silently\n", why.c_str());
+        std::fprintf(stderr, "sound: no sound device could be opened, the game plays without sound (%s)\n",
+                     why.c_str());
     }
     return std::make_unique<SilentMixer>(assets);
 }

@@ -2,7 +2,10 @@
 // destroy by name, background loads, and statics that outlive their scene.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "tests/engine/probe.h"
 
@@ -108,6 +111,55 @@ TEST(SceneLoad, FailedBuildKeepsTheCurrentScene) {
     EXPECT_EQ(g.scenes.current(), "menu");
     EXPECT_NE(g.w.find("menu_root"), nullptr);
     EXPECT_EQ(g.scenes.last_error(), "scenes/oven.json: broken on purpose; the current scene \"menu\" stays");
+}
+
+// Hears the failed requests the way game scripts and game-wide rules do.
+class FailureEar : public Script {
+public:
+    std::vector<std::string> heard;
+    void on_scene_load_failed(const std::string& scene) override { heard.push_back(scene); }
+};
+class FailureSystem : public System {
+public:
+    std::vector<std::string> heard;
+    void on_scene_load_failed(World&, const std::string& scene) override { heard.push_back(scene); }
+};
+
+TEST(SceneLoad, EveryFailedRequestIsToldOnceAtTheEndOfItsFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneDirector&)> ask;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {"unknown", [](SceneDirector& s) { s.load("attic"); }, "attic"},
+        {"broken", [](SceneDirector& s) { s.load("oven"); }, "oven"},
+        {"unknown in the background", [](SceneDirector& s) { s.load_async("attic"); }, "attic"},
+        {"broken in the background", [](SceneDirector& s) { s.load_async("oven"); }, "oven"},
+        {"no such build index", [](SceneDirector& s) { s.load(7); }, "#7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        g.source.failing = "oven";
+        std::vector<std::string> by_rule;
+        g.stage.registry.on_scene_load_failed([&](World&, const std::string& scene) { by_rule.push_back(scene); });
+        FailureSystem system;
+        g.w.add_system(system);
+        auto& ear = g.w.find("menu_root")->add<FailureEar>();
+        g.stage.frame();
+        c.ask(g.scenes);
+        EXPECT_TRUE(ear.heard.empty()) << "not before the frame has shown what it meant to";
+        g.stage.frame();
+        EXPECT_EQ(ear.heard, std::vector<std::string>{c.scene});
+        EXPECT_EQ(system.heard, std::vector<std::string>{c.scene});
+        EXPECT_EQ(by_rule, std::vector<std::string>{c.scene});
+        EXPECT_EQ(g.scenes.failure_count(), 1u);
+        g.stage.frames(3);
+        EXPECT_EQ(ear.heard.size(), 1u);
+        EXPECT_EQ(g.scenes.current(), "menu");
+        g.w.remove_system(system);
+    }
 }
 
 TEST(SceneLoad, ByBuildIndex) {

@@ -49,6 +49,27 @@ TEST(Effects, FillsCountFramesAndRestartWhenShownAgain) {
     }
 }
 
+TEST(Effects, FillUpFastStartsFromEmptyEveryTimeItIsSwitchedOn) {
+    MenuGame g;
+    gb::GameObject& line = g->world().create("line");
+    auto& image = line.add<gb::UiImage>();
+    image.fill_amount = 0.7f;
+    gb::Script& fx = add(g, line, "FillUpFast");
+    g->frame();
+    EXPECT_NEAR(image.fill_amount, 0.05f, 1e-4f);
+    g->frames(30);
+    EXPECT_EQ(image.fill_amount, 1.0f);
+    // Switched off and on again (as the splash does), the wipe starts over.
+    fx.set_enabled(false);
+    fx.set_enabled(true);
+    EXPECT_EQ(image.fill_amount, 0.0f);
+    g->frames(10);
+    EXPECT_NEAR(image.fill_amount, 0.5f, 1e-4f);
+    line.set_active(false);
+    line.set_active(true);
+    EXPECT_EQ(image.fill_amount, 0.0f);
+}
+
 TEST(Effects, LeftArrowBobsToTheRightAndBack) {
     MenuGame g;
     gb::GameObject& arrow = g->world().create("arrow");

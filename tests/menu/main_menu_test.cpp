@@ -111,12 +111,17 @@ TEST(MainMenu, ModeButtonsSetTheModeAtOnceAndLoadOneSecondLater) {
         EXPECT_EQ(g->mixer().count(gb::RecordingMixer::Kind::Start, "click1"), 1u);
         g->run_for(0.9);
         EXPECT_EQ(g.loader_target(), "");
-        g->run_for(0.15);
+        ASSERT_TRUE(g->run_until([&] { return !g.loader_target().empty(); }, 0.15));
         EXPECT_EQ(g.loader_target(), c.target);
         EXPECT_FALSE(g.shown("ModePanel"));
-        // The loader asks for its scene on its first frame; these scenes are not built yet.
+        // The loader asks for its scene on its first frame; these scenes are
+        // left out here, so the loader goes and the menu comes back as it was.
         g->frames(2);
         EXPECT_TRUE(g.requested(c.target)) << g->world().scenes().last_error();
+        EXPECT_FALSE(g.shown("loader(Clone)"));
+        EXPECT_TRUE(g.shown("ModePanel"));
+        EXPECT_TRUE(g.shown("CoinBar"));
+        EXPECT_EQ(g->find("Achievements Button")->scale(), (gb::Vec3{1, 1, 1}));
         EXPECT_EQ(g->world().script_errors(), 0) << g->world().last_script_error();
     }
 }

@@ -164,4 +164,33 @@ TEST(MenuBook, PagesTurnForwardAndBack) {
     check_turn("PrevButton", 1, back, "N-");
 }
 
+// Previous tapped while the leaf still turns after next (or the reverse)
+// used to run both turns at once and leave two left pages with live dishes.
+TEST(MenuBook, ATurnRunsToItsEndBeforeTheNextOne) {
+    struct Case {
+        double gap;  // seconds between the two taps
+        const char* pages;
+    };
+    const Case cases[] = {{0.1, "01001"}, {0.4, "01001"}, {0.79, "01001"}, {1.05, "10100"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gap);
+        MenuGame g;
+        open_book(g);
+        ASSERT_TRUE(g->tap("NextButton"));
+        const double t0 = g->world().time();
+        g->run_until([&] { return g->world().time() >= t0 + c.gap; }, 2.0);
+        ASSERT_TRUE(g->tap("PrevButton"));
+        g->run_for(2.0);
+        std::string pages;
+        for (const char* p : {"LeftIntro", "LeftFaces", "RightPlain", "RightBlank", "RightFaces"})
+            pages += g.shown(p) ? "1" : "0";
+        EXPECT_EQ(pages, c.pages);
+        EXPECT_EQ(g.shown("LeftIntro") + g.shown("LeftFaces"), 1) << "one left page";
+        EXPECT_FALSE(g.shown("Leaf"));
+        // The button that is shown turns the page that is shown.
+        EXPECT_EQ(g.shown("NextButton"), g.shown("LeftIntro"));
+        EXPECT_EQ(g.shown("PrevButton"), g.shown("LeftFaces"));
+    }
+}
+
 }  // namespace

@@ -44,11 +44,53 @@ TEST(MenuPanels, BackKeyWithTheConsentPanelOpenOnlyClosesPanels) {
     ASSERT_TRUE(g->load("MainMene"));
     g->frame();
     ASSERT_TRUE(g.shown("GDPRPanel"));
+    for (int press = 0; press < 3; ++press) {
+        SCOPED_TRACE(press);
+        g->back();
+        // Nothing is stacked on the consent panel, however often the key comes.
+        EXPECT_FALSE(g.shown("RatePanel"));
+        EXPECT_FALSE(g.shown("ExitPanel"));
+        EXPECT_TRUE(buttons(g).ispanel);
+        EXPECT_TRUE(g.shown("GDPRPanel"));  // consent is given only by its own button
+    }
+    ASSERT_TRUE(g->tap("OkButton"));
     g->back();
-    EXPECT_FALSE(g.shown("RatePanel"));
-    EXPECT_FALSE(g.shown("ExitPanel"));
-    EXPECT_FALSE(buttons(g).ispanel);
-    EXPECT_TRUE(g.shown("GDPRPanel"));  // consent is given only by its own button
+    EXPECT_TRUE(g.shown("RatePanel"));
+}
+
+// Nobody used to write "rateus", so the exit panel never came.
+TEST(MenuPanels, AnsweredOrClosedRatePanelLetsTheBackKeyOfferTheExit) {
+    struct Case {
+        const char* name;
+        const char* tap;  // the answer, or nothing before the close
+        bool close_by_back;
+    };
+    const Case cases[] = {{"closed by the back key", nullptr, true},
+                          {"closed by its cross", "CloseButton", false},
+                          {"rated five stars", "Star4", true},
+                          {"rated and posted", "Star1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuGame g;
+        open_menu(g);
+        g->back();
+        ASSERT_TRUE(g.shown("RatePanel"));
+        EXPECT_EQ(g->store().get_int("rateus"), 0);
+        if (c.tap) {
+            ASSERT_TRUE(g->tap(c.tap));
+        }
+        if (std::string(c.name) == "rated and posted") {
+            ASSERT_TRUE(g->tap("PostButton"));
+        }
+        if (c.close_by_back) g->back();
+        EXPECT_FALSE(g.shown("RatePanel"));
+        EXPECT_EQ(g->store().get_int("rateus"), 1);
+        g->back();  // the next back key offers the way out
+        EXPECT_TRUE(g.shown("ExitPanel"));
+        EXPECT_FALSE(g.shown("RatePanel"));
+        ASSERT_TRUE(g->tap("YesButton"));
+        EXPECT_TRUE(g->host().quit_requested);
+    }
 }
 
 TEST(MenuPanels, BackKeyOpensTheRateOrExitPanelAndClosesItAgain) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "orders/OrderControler.h"
+#include "platform/engine/visuals.h"
 #include "tests/orders/order_expect.h"
 #include "tests/orders/orders_game.h"
 
@@ -99,6 +100,61 @@ TEST_F(OrderController, TappingItOpensTheHintPanelAndTappingAgainClosesIt) {
     EXPECT_EQ(hint->scale().x, 0);
     g.run_for(1.1);
     EXPECT_EQ(hint->scale().x, 0);
+}
+
+// The panel's own close button shuts it, also while it is still growing.
+TEST_F(OrderController, TheYourOrderPanelClosesByItsCloseButton) {
+    gb::Game g(options());
+    ASSERT_TRUE(g.load("orderScene"));
+    g.frame();
+    gb::GameObject* hint = OrderControler::inst->order_hint.get();
+    ASSERT_NE(hint, nullptr);
+    for (double grown : {1.2, 0.5}) {
+        SCOPED_TRACE(grown);
+        ASSERT_TRUE(g.tap("OrderControler"));
+        g.run_for(grown);
+        ASSERT_GT(hint->scale().x, 0);
+        ASSERT_TRUE(g.tap("OrderControler/HintPanel/Content/CloseButton"));
+        EXPECT_EQ(hint->scale().x, 0);
+        g.run_for(1.0);
+        EXPECT_EQ(hint->scale().x, 0) << "the growing stopped";
+    }
+    // The back key closes the open panel first, and goes home only after.
+    ASSERT_TRUE(g.tap("OrderControler"));
+    g.run_for(1.2);
+    g.back();
+    EXPECT_EQ(hint->scale().x, 0);
+    g.run_for(0.3);
+    EXPECT_EQ(g.world().scenes().current(), "orderScene");
+    g.back();
+    g.run_for(0.3);
+    EXPECT_EQ(g.world().scenes().last_requested(), "MainMene");
+    EXPECT_EQ(g.world().script_errors(), 0) << g.world().last_script_error();
+}
+
+// The small reminder note used to show the strawberry cake whatever was ordered.
+TEST_F(OrderController, TheReminderNoteShowsTheDrawnCakeEvenAfterTheCardIsGone) {
+    for (uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(seed);
+        gb::Game g(options({}, seed));
+        ASSERT_TRUE(g.load("orderScene"));
+        g.frame();
+        const Card* card = g.script<Card>("Canvas/OrderCard");
+        ASSERT_NE(card, nullptr);
+        auto note = [&](const char* part) {
+            gb::GameObject* o = g.find(std::string("OrderControler/BadgeCake/") + part);
+            return o ? o->get<gb::UiImage>()->picture : std::string("<no ") + part + ">";
+        };
+        EXPECT_EQ(note("BadgeCream"), card->cream->picture);
+        EXPECT_EQ(note("BadgeEars"), card->ear_image->picture);
+        EXPECT_EQ(note("BadgeEyes"), card->eyes_image->picture);
+        EXPECT_EQ(note("BadgeMouth"), card->mouth_image->picture);
+        EXPECT_EQ(note("BadgeHorns"), card->horns_imag->picture);
+        const std::string cream = card->cream->picture;
+        ASSERT_TRUE(g.load("Cake_selection")) << g.world().scenes().last_error();
+        g.frames(2);
+        EXPECT_EQ(note("BadgeCream"), cream) << "the kept note keeps its cake";
+    }
 }
 
 }  // namespace

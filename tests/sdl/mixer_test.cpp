@@ -3,6 +3,8 @@
 // clip lengths read from file headers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <SDL2/SDL.h>
 
 #include <chrono>
@@ -128,7 +130,8 @@ TEST(MakeMixer, NoDeviceMeansASilentMixerSaidOnce) {
     auto m = make_mixer(game_assets(), true);
     std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(dynamic_cast<SilentMixer*>(m.get()), nullptr);
-    EXPECT_NE(log.find("playing silently"), std::string::npos) << log;
+    EXPECT_NE(log.find("the game plays without sound"), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << "one line, not the drivers' own:\n" << log;
 
     ::testing::internal::CaptureStderr();
     auto quiet = make_mixer(game_assets(), false);

@@ -116,8 +116,9 @@ TEST_F(RenderFixture, MatchesTheReference) {
     std::string log;
     Image img = draw_fixture(960, 540, "dummy", false, &log);
     ASSERT_TRUE(opened) << open_error;
-    ASSERT_EQ(img.w, 960);
-    ASSERT_EQ(img.h, 540);
+    // Drawn in a 960x540 window, captured at the canvas size.
+    ASSERT_EQ(img.w, 1920);
+    ASSERT_EQ(img.h, 1080);
 
     // The missing picture is named once, with the scene that asked for it.
     size_t first = log.find(test::kMissingPicture);
@@ -163,10 +164,10 @@ TEST_F(RenderFixture, MaskBlendModeAndCpuPathAgree) {
     Image blended = draw_fixture(960, 540, "offscreen", false);
     if (!opened || renderer_name == "software" || !used_blend_mode)
         GTEST_SKIP() << "no offscreen renderer with custom blend modes here (" << renderer_name << open_error << ")";
-    ASSERT_EQ(blended.w, 960);
+    ASSERT_EQ(blended.w, 1920);
     Image cpu = draw_fixture(960, 540, "offscreen", true);
     ASSERT_FALSE(used_blend_mode);
-    ASSERT_EQ(cpu.w, 960);
+    ASSERT_EQ(cpu.w, 1920);
     check_probes(blended, "blend mode");
     check_probes(cpu, "cpu");
     auto diff = test::compare(blended, cpu);

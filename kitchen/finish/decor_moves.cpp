@@ -1,0 +1,136 @@
+#include "kitchen/finish/decor_moves.h"
+
+#include "core/GameManager.h"
+#include "core/persistent_keys.h"
+#include "core/LoadingHandeler_Vorn.h"
+#include "economy/CoinHandler.h"
+#include "menus/Menu_order_selection.h"
+#include "platform/engine/area.h"
+#include "platform/engine/easing.h"
+#include "platform/engine/particles.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/sound.h"
+#include "platform/engine/store.h"
+#include "platform/engine/tween.h"
+#include "platform/engine/visuals.h"
+#include "platform/engine/world.h"
+
+namespace decor {
+
+void show(const gb::Ref<gb::GameObject>& obj, bool on) {
+    if (gb::GameObject* o = obj.get()) o->set_active(on);
+}
+
+void show_only(const std::vector<gb::Ref<gb::GameObject>>& list, int i) {
+    for (size_t k = 0; k < list.size(); ++k) show(list[k], static_cast<int>(k) == i);
+}
+
+void show_entry(const std::vector<gb::Ref<gb::GameObject>>& list, int i) {
+    if (i >= 0 && static_cast<size_t>(i) < list.size()) show(list[static_cast<size_t>(i)], true);
+}
+
+std::string choice(const std::vector<gb::AssetName>& pictures, int i) {
+    if (i < 0 || static_cast<size_t>(i) >= pictures.size()) return {};
+    return pictures[static_cast<size_t>(i)].name;
+}
+
+std::string picture_of(const gb::GameObject& obj) {
+    if (const auto* s = obj.get<gb::Sprite>()) return s->picture;
+    if (const auto* im = obj.get<gb::UiImage>()) return im->picture;
+    return {};
+}
+
+void set_picture(gb::GameObject& obj, const std::string& picture) {
+    if (picture.empty()) return;
+    if (auto* s = obj.get<gb::Sprite>()) s->picture = picture;
+    if (auto* im = obj.get<gb::UiImage>()) im->picture = picture;
+}
+
+void set_area(const gb::Ref<gb::GameObject>& obj, bool on) {
+    if (gb::GameObject* o = obj.get())
+        for (auto* a : o->get_all<gb::Area>()) a->set_enabled(on);
+}
+
+void play(const gb::Ref<gb::SoundSource>& sound) {
+    if (auto* s = sound.get()) s->play();
+}
+
+void play(const gb::Ref<gb::ParticleEmitter>& effect) {
+    if (auto* e = effect.get()) e->play();
+}
+
+void play_particles(const gb::Ref<gb::GameObject>& obj) {
+    if (gb::GameObject* o = obj.get())
+        if (auto* e = o->get_in_children<gb::ParticleEmitter>(true)) e->play();
+}
+
+float static_float(gb::World& world, std::string_view name, float fallback) {
+    float v = fallback;
+    if (const auto* s = world.registry().find_static(name)) gb::from_text(s->read(), v);
+    return v;
+}
+
+int static_int(gb::World& world, std::string_view name, int fallback) {
+    int v = fallback;
+    if (const auto* s = world.registry().find_static(name)) gb::from_text(s->read(), v);
+    return v;
+}
+
+void set_static(gb::World& world, std::string_view name, const std::string& value) {
+    if (const auto* s = world.registry().find_static(name)) s->write(value);
+}
+
+namespace {
+// The star's x while the mixing step's value is not there to keep it.
+float star_x(gb::World& world, const gb::Ref<gb::GameObject>& star) {
+    float here = star.get() ? star->position().x : 0.0f;
+    return static_float(world, kStarPos, here);
+}
+}  // namespace
+
+void menu_penalty(gb::World& world, const gb::Ref<gb::GameObject>& star, const gb::Ref<gb::UiImage>& fill,
+                  double seconds) {
+    float x = star_x(world, star) - kStarStep;
+    set_static(world, kStarPos, gb::to_text(x));
+    if (gb::GameObject* s = star.get()) gb::tween::move_local_x(*s, x, seconds).ease(gb::Ease::Linear);
+    Menu_order_selection::Menu_order_points -= kPenalty;
+    if (auto* f = fill.get()) f->fill_amount = Menu_order_selection::Menu_order_points;
+}
+
+void show_menu_score(gb::World& world, const gb::Ref<gb::GameObject>& star, const gb::Ref<gb::UiImage>& fill) {
+    if (gb::GameObject* s = star.get()) s->set_position({star_x(world, star), -60, 0});
+    if (auto* f = fill.get()) f->fill_amount = Menu_order_selection::Menu_order_points;
+}
+
+void check_failed(const gb::Ref<gb::UiImage>& fill, const gb::Ref<gb::GameObject>& panel) {
+    if (auto* f = fill.get(); f && f->fill_amount <= kFailedAt) show(panel, true);
+}
+
+void store_level_done(gb::World& world) {
+    gb::Store& store = world.store();
+    const int level = GameManager::Instance().levelNo;
+    const int stored = store.get_int(keys::levelNo);
+    if (level >= stored) store.set_int(keys::levelNo, stored + 1);
+    store.set_int(keys::levelC(level), 1);
+}
+
+void add_coins(gb::World& world, int n) {
+    (void)world;
+    if (CoinHandler* wallet = CoinHandler::Instance.get()) wallet->AddSimpleCoin(n);
+}
+
+void open_loader(gb::World& world, const gb::Ref<gb::GameObject>& loader, const std::string& scene) {
+    gb::GameObject* original = loader.get();
+    if (!original) {
+        world.scenes().load(scene);
+        return;
+    }
+    gb::GameObject& copy = world.instantiate(*original);
+    if (auto handler = copy.get_ref<LoadingHandeler_Vorn>()) {
+        handler->sceneUnloking = LoadingHandeler_Vorn::FromSceneString;
+        handler->sceneName = scene;
+    }
+    copy.set_active(true);
+}
+
+}  // namespace decor

@@ -1,0 +1,75 @@
+#pragma once
+// What the face and decoration steps share: showing wired objects, picture
+// choices on world pictures and UI images, class-wide values of steps built
+// elsewhere (reached by name, so a missing step reads its default), the
+// menu-mode score, level progress and the wallet.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/describe.h"
+#include "platform/engine/handle.h"
+#include "platform/engine/object.h"
+
+namespace gb {
+class ParticleEmitter;
+class Script;
+class SoundSource;
+class UiImage;
+class World;
+}  // namespace gb
+
+namespace decor {
+
+// Shows or hides a wired object; an empty handle is skipped.
+void show(const gb::Ref<gb::GameObject>& obj, bool on);
+// Only entry `i` of the list shown (i outside the list: all hidden).
+void show_only(const std::vector<gb::Ref<gb::GameObject>>& list, int i);
+// Entry `i` shown, the others left as they are.
+void show_entry(const std::vector<gb::Ref<gb::GameObject>>& list, int i);
+
+// Choice `i` of a picture list, "" when it is outside the list.
+std::string choice(const std::vector<gb::AssetName>& pictures, int i);
+// The object's picture: its world picture, else its UI image ("" when none).
+std::string picture_of(const gb::GameObject& obj);
+// Sets the object's world picture or UI image (whichever it has).
+void set_picture(gb::GameObject& obj, const std::string& picture);
+// Switches the object's touch areas on or off (an empty handle is skipped).
+void set_area(const gb::Ref<gb::GameObject>& obj, bool on);
+
+void play(const gb::Ref<gb::SoundSource>& sound);
+void play(const gb::Ref<gb::ParticleEmitter>& effect);
+// Plays the particles of the object or its children.
+void play_particles(const gb::Ref<gb::GameObject>& obj);
+
+// A class-wide value of another step, by "Class.field"; the fallback while
+// that step is not registered.
+float static_float(gb::World& world, std::string_view name, float fallback);
+int static_int(gb::World& world, std::string_view name, int fallback);
+void set_static(gb::World& world, std::string_view name, const std::string& value);
+
+// --- the menu-mode score (the score bar's fill, its star marker at x star_pos)
+inline constexpr float kPenalty = 0.05f;
+inline constexpr float kStarStep = 18.0f;
+inline constexpr float kFailedAt = 0.05f;
+inline constexpr const char* kStarPos = "cake_Controler_MN.star_pos";
+// Lowers the score by one step: the star moves left over `seconds`, the fill follows.
+void menu_penalty(gb::World& world, const gb::Ref<gb::GameObject>& star, const gb::Ref<gb::UiImage>& fill,
+                  double seconds);
+// Places the star marker at the score's x (y -60), and the fill at the score.
+void show_menu_score(gb::World& world, const gb::Ref<gb::GameObject>& star, const gb::Ref<gb::UiImage>& fill);
+// The failed panel, shown once the fill is used up.
+void check_failed(const gb::Ref<gb::UiImage>& fill, const gb::Ref<gb::GameObject>& panel);
+
+// --- free-mode progress: the level being played is done.
+// "levelNo" is raised when the level is the newest one; "levelC"+n stored.
+void store_level_done(gb::World& world);
+
+// Pays `n` coins through the scene's wallet, when it has one.
+void add_coins(gb::World& world, int n);
+
+// Opens the loading screen (a copy of the template `loader`) for `scene`;
+// without a loader the scene is asked for at once.
+void open_loader(gb::World& world, const gb::Ref<gb::GameObject>& loader, const std::string& scene);
+
+}  // namespace decor

@@ -1,0 +1,12 @@
+#pragma once
+// On the flying glass of "decoration_cake": the event at the end of its
+// fly-in puts the chosen glass in its place on the table.
+#include "platform/engine/script.h"
+
+class glass_animation_completation_MN : public gb::Script {
+public:
+    static void describe(gb::Describe<glass_animation_completation_MN>& d) {
+        d.method("Animation_complete_func", &glass_animation_completation_MN::Animation_complete_func);
+    }
+    void Animation_complete_func();
+};

@@ -1,0 +1,36 @@
+#include "tests/achievements/achievements_game.h"
+
+#include "achievements/AchievementManager.h"
+#include "achievements/AchievementUpdater.h"
+#include "achievements/RGF_GameData.h"
+#include "achievements/RGF_GlobalConstant.h"
+#include "app/game_scripts.h"
+#include "economy/CoinHandler.h"
+#include "economy/PopUpHandler.h"
+
+namespace fs = std::filesystem;
+
+namespace achievements_test {
+
+gb::Game::Options options(const fs::path& scenes_dir, const fs::path& data_dir) {
+    gb::Game::Options o;
+    o.scenes_dir = scenes_dir;
+    o.data_dir = data_dir;
+    o.register_scripts = register_game_scripts;
+    return o;
+}
+
+void reset_statics() {
+    AchievementUpdater::Instance.reset();
+    RGF_GameData::Instance.reset();
+    AchievementManager::instance.reset();
+    AchievementManager::achivementKeys.clear();
+    AchievementManager::achivementName.clear();
+    AchievementManager::achivementTargetPrograss.clear();
+    AchievementManager::achivementList.clear();
+    RGF_GlobalConstant::notificationCount = 0;
+    CoinHandler::Instance.reset();
+    PopUpHandler::Instance.reset();
+}
+
+}  // namespace achievements_test
