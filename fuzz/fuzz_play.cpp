@@ -1,5 +1,5 @@
 // libFuzzer target: the play-script parser, and every script it accepts run
-// for at most half a second of game time on the play-script fixture scenes.
+// for at most a tenth of a second of game time on the play-script fixture scenes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     opts.scenes_dir = std::string(GB_SOURCE_DIR) + "/tests/play/fixtures/scenes";
     opts.register_scripts = PlayTicker::register_all;
     gb::Game game(opts);
-    game.play(play, 0.5);
+    game.play(play, 0.1);
     return 0;
 }

@@ -108,8 +108,14 @@ int main(int argc, char** argv) {
             // Each episode its own seed, printed with its scene, so it replays alone.
             const uint64_t s = only.empty() ? seed * 1000003 + static_cast<uint64_t>(round) * 1009 + i : seed;
             const long long frames = std::min(episode, total - sum.frames);
-            std::snprintf(g_replay, sizeof g_replay, "%s --scene %s --seed %llu --frames %lld --episode %lld",
-                          argv[0], scenes[i].c_str(), static_cast<unsigned long long>(s), frames, frames);
+            // Class-wide values outlive an episode, as they outlive a scene for a child, so the
+            // exact replay is the run up to this episode's end; the episode alone is offered too.
+            std::snprintf(g_replay, sizeof g_replay,
+                          "%s%s --seed %llu --frames %lld --episode %lld (this episode alone: --scene %s --seed %llu "
+                          "--frames %lld --episode %lld)",
+                          argv[0], only.empty() ? "" : (" --scene " + only).c_str(),
+                          static_cast<unsigned long long>(seed), sum.frames + frames, episode, scenes[i].c_str(),
+                          static_cast<unsigned long long>(s), frames, frames);
             alarm(kEpisodeSeconds);
             gb::Game::Options opts;
             opts.scenes_dir = dir;
@@ -131,7 +137,11 @@ int main(int argc, char** argv) {
             sum.drags += c.drags;
             sum.backs += c.backs;
             sum.tilts += c.tilts;
-            script_errors += game.world().script_errors();
+            if (const int errors = game.world().script_errors(); errors > 0) {
+                std::fprintf(stderr, "monkey: %d script error(s) in \"%s\"; replay with: %s\n", errors,
+                             scenes[i].c_str(), g_replay);
+                script_errors += errors;
+            }
             ++episodes;
         }
         if (round == 0) rss_start = rss_kb();  // after every scene has been seen once
