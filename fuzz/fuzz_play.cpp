@@ -20,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gb::Game::Options opts;
     opts.scenes_dir = std::string(GB_SOURCE_DIR) + "/tests/play/fixtures/scenes";
     opts.register_scripts = PlayTicker::register_all;
+    // The fixture scenes draw no real picture; indexing the game's assets for
+    // every input was most of the run.
+    opts.assets_dir = std::string(GB_SOURCE_DIR) + "/tests/play/fixtures";
     gb::Game game(opts);
     game.play(play, 0.1);
     return 0;
