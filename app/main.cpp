@@ -9,6 +9,7 @@
 #include "app/data_paths.h"
 #include "app/options.h"
 #include "app/game_scripts.h"
+#include "audio_fx/sound_setting.h"
 #include "platform/data/codecs.h"
 #include "platform/data/scene_loader.h"
 #include "platform/engine/engine_systems.h"
@@ -105,6 +106,7 @@ int run(const AppOptions& opt) {
             return pixels.x > 0 && pixels.y > 0;
         };
     world.add_system(picture_sizes);
+    sound_setting::apply_stored(world);  // the child's mute choice holds from the first frame
 
     std::string first = opt.scene;
     if (first.empty()) first = world.scenes().name_of(0);

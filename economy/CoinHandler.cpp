@@ -46,6 +46,7 @@ void CoinHandler::on_start() {
     Instance = gb::Ref<CoinHandler>(std::static_pointer_cast<CoinHandler>(shared_from_this()));
     show_balance(Balance(store));
     GameManager::Instance()._TotalEarnCoin = 0;
+    ReSet_SkillBar();
 }
 
 int CoinHandler::Balance(gb::Store& store) {

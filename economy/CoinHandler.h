@@ -79,6 +79,19 @@ public:
     gb::Ref<gb::GameObject> _WatchVideoOpenPop_Btn;
     gb::Ref<gb::GameObject> _WatchVideoClosePop_Btn;
 
+    // --- the skill bar (CoinHandler_skill_bar.cpp)
+    gb::Ref<gb::UiImage> _SkillBar;     // its fill shows "SkillBarValue"
+    float _SkillBarSkillSet = 10;       // steps that fill the bar
+    gb::Ref<gb::Text> _SkillStarText;   // the bar's star count, with its own sound
+    bool _StopCorutine = false;         // set when a completion has finished
+    // --- the level-complete coin shower (CoinHandler_shower.cpp)
+    gb::Ref<gb::GameObject> _LevelCompleteCoinPrefeb;  // a root whose first child has the CoinMethod
+    std::vector<gb::Ref<gb::GameObject>> _LevelCompleteCoinPos;  // the slots
+    std::vector<int> _PositionIndexHolder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    int _CoinRange = 0;  // big coins of the current shower
+    int _CountStar = 0;  // big coins tapped in the current shower
+    gb::Ref<gb::Text> _EarnCoinText;
+
     static void describe(gb::Describe<CoinHandler>& d) {
         d.field("_CoinPrefeb", &CoinHandler::_CoinPrefeb)
             .field("_CoinParent", &CoinHandler::_CoinParent)
@@ -103,7 +116,20 @@ public:
             .method("AddCoinEffect", &CoinHandler::AddCoinEffect)
             .method("TestCoinsSet", &CoinHandler::TestCoinsSet)
             .method("StartCoinEffect", &CoinHandler::StartCoinEffect)
-            .method("ResetCoin", &CoinHandler::ResetCoin);
+            .method("ResetCoin", &CoinHandler::ResetCoin)
+            .field("_SkillBar", &CoinHandler::_SkillBar)
+            .field("_SkillBarSkillSet", &CoinHandler::_SkillBarSkillSet)
+            .field("_SkillStarText", &CoinHandler::_SkillStarText)
+            .field("_LevelCompleteCoinPrefeb", &CoinHandler::_LevelCompleteCoinPrefeb)
+            .field("_LevelCompleteCoinPos", &CoinHandler::_LevelCompleteCoinPos)
+            .field("_PositionIndexHolder", &CoinHandler::_PositionIndexHolder)
+            .field("_EarnCoinText", &CoinHandler::_EarnCoinText)
+            .method("ReSet_SkillBar", &CoinHandler::ReSet_SkillBar)
+            .method("FillSkillBar", &CoinHandler::FillSkillBar)
+            .method("StartLevelCompleteCoin", &CoinHandler::StartLevelCompleteCoin)
+            .method("EarnCoinPopUp", &CoinHandler::EarnCoinPopUp)
+            .method("DoubleTheEarnCoin", &CoinHandler::DoubleTheEarnCoin)
+            .method("OnClickNextBtn", &CoinHandler::OnClickNextBtn);
     }
 
     void on_start() override;
@@ -149,9 +175,33 @@ public:
     // Starts StartCoinEffect, remembered so that ResetCoin can stop it.
     void RevealShopPiles();
 
+    // --- the skill bar: shows the stored fill and star count.
+    void ReSet_SkillBar();
+    // Adds `addSkill` steps. Steps queue: each is counted once, one after the
+    // other, however many stars arrive together.
+    void FillSkillBar(int addSkill);
+    gb::Task CompleteSkillBar();
+
+    // --- the level-complete coin shower: 5 to 7 big coins drop into
+    // distinct slots; each tapped one flies off as a coin and a skill star.
+    void StartLevelCompleteCoin();
+    gb::Task ShowLevelCompleteCoin();
+    void GenerateCoinForBigCoin(gb::GameObject& _Pos);
+    // Counts the coins earned in the scene up in `_EarnCoinText`, then shows
+    // the pop-up's next button (at least 2 s after it opened).
+    void EarnCoinPopUp();
+    gb::Task AddCoinEffectInCoinPopUp();
+    // Pays the coins earned in the scene once more, once per shower.
+    void DoubleTheEarnCoin();
+    void OnClickNextBtn();
+
 private:
     void stop_reveals();
     std::vector<int> reveals_;  // sequences of the shop's reveal under way
+    gb::Task fill_skill_steps();
+    int skill_steps_pending_ = 0;
+    bool skill_filling_ = false;
+    bool doubled_ = false;
 
     enum class Flight { Coin, Star };
     gb::Task flight(Flight kind, gb::Vec3 from);

@@ -27,13 +27,29 @@ public:
 
     gb::Ref<gb::GameObject> _CoinShopPopUp;  // a panel with a canvas of its own
     gb::Ref<gb::GameObject> _DisableBtnObj;  // the full-screen blocker
+    gb::Ref<gb::GameObject> _WatchVideoPopUp;  // the watch-video pop-up (PopUpHandler_watch_video.cpp)
+    // The level-complete pop-ups (PopUpHandler_level_complete.cpp): the big
+    // coins' pop-up (its third child hides when the counter opens), the
+    // earned-coin counter and its next button.
+    gb::Ref<gb::GameObject> _LevelComplete_CoinPopUp;
+    gb::Ref<gb::GameObject> LevelComplete_CoinCounterPopUp;
+    gb::Ref<gb::GameObject> _NextBtn;
 
     static void describe(gb::Describe<PopUpHandler>& d) {
         d.field("_CoinShopPopUp", &PopUpHandler::_CoinShopPopUp)
             .field("_DisableBtnObj", &PopUpHandler::_DisableBtnObj)
             .method("OpenCoinShopPopUp", &PopUpHandler::OpenCoinShopPopUp)
             .method("CloseCoinShopPopUp", &PopUpHandler::CloseCoinShopPopUp)
-            .method("DisableCoinShopPopUp", &PopUpHandler::DisableCoinShopPopUp);
+            .method("DisableCoinShopPopUp", &PopUpHandler::DisableCoinShopPopUp)
+            .field("_WatchVideoPopUp", &PopUpHandler::_WatchVideoPopUp)
+            .method("OpenWatchVideoPopUP", &PopUpHandler::OpenWatchVideoPopUP)
+            .method("CloseWatchVideoPopUP", &PopUpHandler::CloseWatchVideoPopUP)
+            .field("_LevelComplete_CoinPopUp", &PopUpHandler::_LevelComplete_CoinPopUp)
+            .field("LevelComplete_CoinCounterPopUp", &PopUpHandler::LevelComplete_CoinCounterPopUp)
+            .field("_NextBtn", &PopUpHandler::_NextBtn)
+            .method("Active_LevelComplete_CoinPopUp", &PopUpHandler::Active_LevelComplete_CoinPopUp)
+            .method("ActiveLevelComplete_CoinCounterPopUp", &PopUpHandler::ActiveLevelComplete_CoinCounterPopUp)
+            .method("LoadNextScene", &PopUpHandler::LoadNextScene);
     }
 
     void on_start() override;
@@ -41,10 +57,18 @@ public:
     void OpenCoinShopPopUp();
     void CloseCoinShopPopUp();
     void DisableCoinShopPopUp();
+    void OpenWatchVideoPopUP();
+    void CloseWatchVideoPopUP();
+    // The level-complete moment: the blocker and the big coins' pop-up, and
+    // 0.1 s later the coin shower.
+    void Active_LevelComplete_CoinPopUp();
+    void ActiveLevelComplete_CoinCounterPopUp();
+    void LoadNextScene();
 
     bool shop_open() const { return open_; }
 
 private:
+    gb::Task praise();
     void set_order(int order) const;
     void play(const char* sound) const;
     bool open_ = false;

@@ -10,6 +10,10 @@
 #include "menus/mainMenuScript.h"
 #include "menus/main_menuScript.h"
 #include "menus/scenefinish.h"
+#include "menus/LevelSelection.h"
+#include "menus/LevelLock.h"
+#include "menus/buy_scene.h"
+#include "menus/Level_filed_script.h"
 #include "platform/engine/registry.h"
 
 void register_menus_scripts(gb::ScriptRegistry& r) {
@@ -23,6 +27,10 @@ void register_menus_scripts(gb::ScriptRegistry& r) {
     r.add<Rate_us_with_stars>("Rate_us_with_stars");
     r.add<MainMenu>("MainMenu");
     r.add<scenefinish>("scenefinish");
+    r.add<LevelSelection>("LevelSelection");
+    r.add<LevelLock>("LevelLock");
+    r.add<buy_scene>("buy_scene");
+    r.add<Level_filed_script>("Level_filed_script");
 
     r.add_static("mainMenuScript.Mode", &mainMenuScript::Mode);
     r.add_static("mainMenuScript.level_played_count_baby", &mainMenuScript::level_played_count_baby);

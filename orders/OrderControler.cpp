@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/kept_objects.h"
+#include "orders/Wating_for_hint_order.h"
 #include "orders/card_picture.h"
+#include "orders/placed_pieces.h"
 #include "orders/random_orderGenrated.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/visuals.h"
@@ -56,11 +59,23 @@ bool OrderControler::hint_open() const {
 
 void OrderControler::on_pointer_tapped(const gb::PointerEvent&) {
     gb::GameObject* hint = order_hint.get();
-    if (!hint) return;
+    if (!hint || hint_open()) return;  // it closes by its own close button (hint_off)
+    Wating_for_hint_order::popup_value_ORDER = true;
     gb::tween::stop(*hint);
-    if (hint_open()) {
-        hint->set_scale({0, 0, 0});
-        return;
-    }
     gb::tween::scale(*hint, kHintShownScale, kHintGrowSeconds);
+}
+
+void OrderControler::Order_Cheaking(int orderToCompare) {
+    std::vector<PlacedPiece> pieces;
+    if (const auto* list = placed_piece_list())
+        pieces = pieces_of(*list);
+    else if (gb::GameObject* tray = world().find(kept::tray_with_order))
+        pieces = pieces_of(pieces_on_tray(*tray));
+    check_order(orderToCompare, pieces);
+}
+
+void OrderControler::check_order(int orderToCompare, const std::vector<PlacedPiece>& pieces) {
+    CookiesOrder.orderIndx = orderToCompare;
+    make_room();
+    Points += order_points(order(), CookiesOrder.orderCreatig, pieces, sprinkle_point);
 }

@@ -9,8 +9,11 @@
 // the card shows. A controller started while another is live removes itself.
 //
 // Tapping the controller's object opens the hint panel `order_hint` (it grows
-// to its shown scale in 1 s); tapping it again closes it at once.
+// to its shown scale in 1 s); the panel's close button (hint_off) shuts it.
+#include <vector>
+
 #include "orders/Cookies_order.h"
+#include "orders/order_check.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/object.h"
 #include "platform/engine/script.h"
@@ -35,7 +38,8 @@ public:
             .field("order_hint", &OrderControler::order_hint)
             .field("sprinkle_point", &OrderControler::sprinkle_point)
             .method("Initail_value", &OrderControler::Initail_value)
-            .method("Random_Order_Genrate", &OrderControler::Random_Order_Genrate);
+            .method("Random_Order_Genrate", &OrderControler::Random_Order_Genrate)
+            .method("Order_Cheaking", &OrderControler::Order_Cheaking);
     }
 
     void on_start() override;
@@ -45,6 +49,12 @@ public:
     // Copies the live order card's drawing into orders[orderIndx] (skipped
     // while there is no card that has drawn).
     void Random_Order_Genrate();
+
+    // Judges the finished cake against orders[orderToCompare]: raises Points
+    // by the order check (see order_check.h) over the decoration scene's
+    // placed pieces. Called once, by the judge scene.
+    void Order_Cheaking(int orderToCompare);
+    void check_order(int orderToCompare, const std::vector<PlacedPiece>& pieces);
 
     // The order being served.
     Order& order() { return CookiesOrder.orders[static_cast<size_t>(CookiesOrder.orderIndx)]; }

@@ -2,4 +2,23 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/register.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OrderControler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/random_orderGenrated.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/random_orderGenrated_describe.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/random_orderGenrated_describe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/order_check.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/placed_pieces.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/placed_piece_source.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/judge_rules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/result_feed.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JudgeScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Star_Controller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/idle_hand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Wating_for_hint_order.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Wating_for_hint_script.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reminder_panel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hint_script.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hint_off.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Hint_button_script.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Hint_menu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Eating_Scripts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/star_gotopos.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/star_random_spawn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/flying_star.cpp)

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <string>
 
 #include "platform/data/codecs.h"
 #include "platform/data/context.h"
 #include "platform/engine/area.h"
+#include "platform/engine/path.h"
+#include "platform/engine/solid.h"
 #include "platform/engine/object.h"
 
 namespace gb {
@@ -84,11 +87,13 @@ void register_touch_codecs(ComponentCodecs& codecs) {
             ok = read_area(j[i], obj, ctx, "area[" + std::to_string(i) + "]") && ok;
         return ok;
     });
-    // "body": {"type": "kinematic"|"dynamic", "gravity_scale": 1, "velocity": [x, y], "enabled": true}
+    // "body": {"type": "kinematic"|"dynamic", "gravity_scale": 1, "velocity": [x, y], "enabled": true,
+    //          "collide": false, "bounce": 0.2, "friction": 0.6}
     codecs.add("body", [](const nlohmann::json& j, GameObject& obj, DataContext& ctx) {
         if (!ctx.expect_object(j, "body")) return false;
         size_t errors = ctx.errors().size();
-        bool ok = ctx.allow_only(j, "body", {"type", "gravity_scale", "velocity", "enabled"});
+        bool ok = ctx.allow_only(j, "body",
+                                 {"type", "gravity_scale", "velocity", "enabled", "collide", "bounce", "friction"});
         auto b = std::make_shared<Body>();
         std::string type = ctx.read_string(j, "body", "type", "kinematic");
         if (type == "kinematic")
@@ -100,8 +105,38 @@ void register_touch_codecs(ComponentCodecs& codecs) {
         b->gravity_scale = ctx.read_float(j, "body", "gravity_scale", 1.0f);
         b->velocity = ctx.read_vec2(j, "body", "velocity", {0, 0});
         b->set_enabled(ctx.read_bool(j, "body", "enabled", true));
+        b->collide = ctx.read_bool(j, "body", "collide", false);
+        b->bounce = ctx.read_float(j, "body", "bounce", b->bounce);
+        b->friction = ctx.read_float(j, "body", "friction", b->friction);
         obj.add_component(std::move(b));
         return ok && ctx.errors().size() == errors;
+    });
+    // "path": {"points": [[x, y(, z)], ...]}: a named path (the object's name), in its own frame.
+    codecs.add("path", [](const nlohmann::json& j, GameObject& obj, DataContext& ctx) {
+        if (!ctx.expect_object(j, "path")) return false;
+        if (!ctx.allow_only(j, "path", {"points"})) return false;
+        auto it = j.find("points");
+        if (it == j.end() || !it->is_array() || it->size() < 2)
+            return ctx.error("path.points", "expected a list of at least 2 points [x, y]");
+        auto path = std::make_shared<Path>();
+        for (size_t i = 0; i < it->size(); ++i) {
+            const auto& p = (*it)[i];
+            const bool ok = p.is_array() && (p.size() == 2 || p.size() == 3) &&
+                            std::all_of(p.begin(), p.end(), [](const nlohmann::json& v) { return v.is_number(); });
+            if (!ok) return ctx.error("path.points[" + std::to_string(i) + "]", "expected [x, y] or [x, y, z]");
+            path->points.push_back({p[0].get<float>(), p[1].get<float>(), p.size() == 3 ? p[2].get<float>() : 0.0f});
+        }
+        obj.add_component(std::move(path));
+        return true;
+    });
+    // "solid": {"enabled": true}: the object's 2D areas are ground for colliding bodies.
+    codecs.add("solid", [](const nlohmann::json& j, GameObject& obj, DataContext& ctx) {
+        if (!ctx.expect_object(j, "solid")) return false;
+        bool ok = ctx.allow_only(j, "solid", {"enabled"});
+        auto s = std::make_shared<Solid>();
+        s->set_enabled(ctx.read_bool(j, "solid", "enabled", true));
+        obj.add_component(std::move(s));
+        return ok;
     });
 }
 

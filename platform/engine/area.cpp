@@ -111,9 +111,11 @@ const Canvas* canvas_of(const GameObject& obj) {
 }
 
 bool box_contains(Vec2 size, Vec2 offset, const Placement& at, Vec2 point) {
+    // A box shrunk to nothing (scale 0: a hidden badge) takes no press, not even at its centre.
+    const float hx = std::abs(size.x * at.scale.x) * 0.5f, hy = std::abs(size.y * at.scale.y) * 0.5f;
+    if (hx <= 0 || hy <= 0) return false;
     Vec2 q = rotate(point - at.position, -at.rotation) - mul(offset, at.scale);
-    return std::abs(q.x) <= std::abs(size.x * at.scale.x) * 0.5f &&
-           std::abs(q.y) <= std::abs(size.y * at.scale.y) * 0.5f;
+    return std::abs(q.x) <= hx && std::abs(q.y) <= hy;
 }
 
 bool area_contains(const Area& area, const Placement& at, Vec2 point) {
@@ -123,7 +125,7 @@ bool area_contains(const Area& area, const Placement& at, Vec2 point) {
         case AreaShape::Circle: {
             Vec2 q = rotate(point - at.position, -at.rotation) - mul(area.offset, at.scale);
             float r = area.radius * std::max(std::abs(at.scale.x), std::abs(at.scale.y));
-            return q.x * q.x + q.y * q.y <= r * r;
+            return r > 0 && q.x * q.x + q.y * q.y <= r * r;
         }
         case AreaShape::Polygon:
             if (area.points.size() < 3) return false;

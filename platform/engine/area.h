@@ -59,6 +59,10 @@ public:
     // counter-clockwise. Scripts may set them; the simulation writes them back.
     Vec2 velocity{0, 0};
     float angular_velocity = 0.0f;
+    // Stops on Solid shapes and reports touches (see solid.h).
+    bool collide = false;
+    float bounce = 0.2f;    // share of a hard hit's speed kept on the way back
+    float friction = 0.6f;  // how fast sliding and spinning die down while touching
 
 protected:
     void on_attached() override;

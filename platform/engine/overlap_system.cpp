@@ -12,6 +12,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/script.h"
 #include "platform/engine/script_hooks.h"
+#include "platform/engine/solid.h"
 #include "platform/engine/visuals.h"
 #include "platform/engine/world.h"
 
@@ -630,6 +631,7 @@ struct OverlapSystem::Impl {
             bodies_dirty = false;
         }
         step_bodies(w);
+        contacts.step(w);
         float ppu = w.camera().pixels_per_unit();
         for (size_t i = 0; i < proxies.size(); ++i) {
             if (!proxies[i].area) continue;
@@ -667,6 +669,7 @@ struct OverlapSystem::Impl {
     bool bodies_dirty = true;
     bool scanned = false;
 
+    ContactSolver contacts;
     b2BroadPhase phases[kLayers];
     std::vector<Candidate> candidates, merged;
     std::vector<uint64_t> added;
@@ -709,6 +712,13 @@ void OverlapSystem::area_detached(Area& a) {
 }
 void OverlapSystem::body_attached(Body& b) {
     impl_->add_body(b);
+    impl_->contacts.body_attached(b);
+}
+void OverlapSystem::solid_attached(Solid& s) {
+    impl_->contacts.solid_attached(s);
+}
+size_t OverlapSystem::touching_count() const {
+    return impl_->contacts.touching_count();
 }
 void OverlapSystem::body_detached(Body& b) {
     impl_->remove_body(b);

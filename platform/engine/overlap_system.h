@@ -8,7 +8,8 @@
 // go to every enabled script of both objects. A pair that stops (an area or
 // body removed or disabled, an object hidden or moved away) ends at the next
 // pass. When an object is destroyed, the other one hears the end at the next
-// pass, with the destroyed object still readable as `other`.
+// pass, with the destroyed object still readable as `other`. Colliding
+// bodies meet the Solid shapes right after moving (see solid.h).
 #include <memory>
 
 #include "platform/engine/input.h"
@@ -20,6 +21,7 @@ namespace gb {
 class Area;
 class Body;
 class GameObject;
+class Solid;
 
 class OverlapSystem : public System {
 public:
@@ -45,6 +47,10 @@ public:
     void area_detached(Area& a);
     void body_attached(Body& b);
     void body_detached(Body& b);
+    void solid_attached(Solid& s);
+
+    // Pairs touching at the last pass (colliding bodies with solids and with each other).
+    size_t touching_count() const;
 
 private:
     struct Impl;

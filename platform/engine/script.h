@@ -52,6 +52,11 @@ public:
     virtual void on_overlap_begin(GameObject& /*other*/, AreaKind) {}
     virtual void on_overlap_end(GameObject& /*other*/, AreaKind) {}
 
+    // --- collisions of this object's colliding body with a solid or another
+    // colliding body (see solid.h)
+    virtual void on_collision_begin(GameObject& /*other*/) {}
+    virtual void on_collision_end(GameObject& /*other*/) {}
+
     void set_enabled(bool on) override;
     bool active_and_enabled() const;
 

@@ -78,7 +78,7 @@ TEST_F(OrderController, ASecondControllerRemovesItself) {
     EXPECT_EQ(g.world().script_errors(), 0) << g.world().last_script_error();
 }
 
-TEST_F(OrderController, TappingItOpensTheHintPanelAndTappingAgainClosesIt) {
+TEST_F(OrderController, TappingItOpensTheHintPanelAndItsCloseButtonShutsIt) {
     gb::Game g(options());
     ASSERT_TRUE(g.load("orderScene"));
     g.frame();
@@ -96,7 +96,10 @@ TEST_F(OrderController, TappingItOpensTheHintPanelAndTappingAgainClosesIt) {
     EXPECT_FLOAT_EQ(hint->scale().x, OrderControler::kHintShownScale);
     EXPECT_FLOAT_EQ(hint->scale().y, OrderControler::kHintShownScale);
 
+    // Another tap on the note leaves it open; the close button shuts it at once.
     ASSERT_TRUE(g.tap("OrderControler"));
+    EXPECT_FLOAT_EQ(hint->scale().x, OrderControler::kHintShownScale);
+    ASSERT_TRUE(g.tap("OrderControler/HintPanel/Content/CloseButton"));
     EXPECT_EQ(hint->scale().x, 0);
     g.run_for(1.1);
     EXPECT_EQ(hint->scale().x, 0);

@@ -133,9 +133,7 @@ TEST_F(PhoneCall, TheLevelButtonEndsTheOrderAndOpensTheLevels) {
         EXPECT_EQ(OrderControler::inst.get(), nullptr);
         EXPECT_EQ(game.find("OrderControler"), nullptr);
         if (std::string(c.requested) == "levelSelecion") {
-            EXPECT_NE(game.world().scenes().last_error().find("unknown scene \"levelSelecion\""),
-                      std::string::npos)
-                << game.world().scenes().last_error();
+            EXPECT_EQ(game.world().scenes().current(), "levelSelecion") << game.world().scenes().last_error();
             EXPECT_EQ(game.store().get_int("levelNo"), 4);
             EXPECT_EQ(mainMenuScript::Mode, mainMenuScript::kOrderMode);
         } else {

@@ -44,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         PointCase{"u_arm", Area::polygon(kU), kHome, {2.5f, 2}, true},
         PointCase{"u_mirrored", Area::polygon(kU), {{0, 0}, 0, {-1, 1}}, {-2.5f, 2}, true},
         PointCase{"zero_scale", Area::box({1, 1}), {{0, 0}, 0, {0, 0}}, {0.1f, 0}, false},
+        // A press right on the centre of something shrunk to nothing finds nothing.
+        PointCase{"zero_scale_box_centre", Area::box({1, 1}), {{2, 3}, 0, {0, 0}}, {2, 3}, false},
+        PointCase{"zero_scale_circle_centre", Area::circle(1), {{2, 3}, 0, {0, 0}}, {2, 3}, false},
         PointCase{"polygon_too_short", Area::polygon({{0, 0}, {1, 1}}), kHome, {0.5f, 0.5f}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
