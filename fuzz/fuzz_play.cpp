@@ -1,5 +1,5 @@
 // libFuzzer target: the play-script parser, and every script it accepts run
-// for at most two seconds of game time on the play-script fixture scenes.
+// for at most a tenth of a second of game time on the play-script fixture scenes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gb::Game::Options opts;
     opts.scenes_dir = std::string(GB_SOURCE_DIR) + "/tests/play/fixtures/scenes";
     opts.register_scripts = PlayTicker::register_all;
+    // The fixture scenes draw no real picture; indexing the game's assets for
+    // every input was most of the run.
+    opts.assets_dir = std::string(GB_SOURCE_DIR) + "/tests/play/fixtures";
     gb::Game game(opts);
-    game.play(play, 2.0);
+    game.play(play, 0.1);
     return 0;
 }

@@ -401,7 +401,10 @@ bool PlayScript::check(const PlayCommand& c, World& world) {
             std::cout << "trace: line " << c.line << ": expect " << what << " aimed at \"" << o->path() << "\" "
                       << point_text(aim.point) << ", received by "
                       << (aim.receiver ? "\"" + aim.receiver->path() + "\"" : std::string("nothing")) << "\n";
-        if (aim.reaches) fail(c, "a press at " + point_text(aim.point) + " reaches \"" + o->path() + "\"");
+        if (aim.reaches)
+            fail(c, "a press at " + point_text(aim.point) + " reaches \"" + o->path() + "\"");
+        else if (!aim.cover)
+            fail(c, "nothing covers \"" + o->path() + "\", yet a press would not reach it: " + aim.why);
         return true;
     }
     if (what == "store") {

@@ -66,6 +66,7 @@ PressAim aim_press(World& world, GameObject& target) {
     GameObject* top = pointer.topmost(world, aim.point);
     aim.receiver = pointer.hit_test(world, aim.point);
     const std::string at = "the press at " + point_text(aim.point);
+    if (top && top != &target && !inside(target, *top)) aim.cover = top;
 
     if (!target.active()) {
         aim.why = quoted(target) + " is hidden";
@@ -81,7 +82,9 @@ PressAim aim_press(World& world, GameObject& target) {
         return aim;
     }
     if (!pressable(target)) {
-        aim.why = quoted(target) + " has no area to press";
+        bool areas_off = false;
+        for (auto* a : target.get_all<Area>()) areas_off = areas_off || !a->enabled();
+        aim.why = quoted(target) + (areas_off ? " is disabled (its touch area is off)" : " has no area to press");
         return aim;
     }
     // The receiver may be the target itself, or the button it is the icon or label of.
@@ -89,7 +92,7 @@ PressAim aim_press(World& world, GameObject& target) {
         aim.reaches = true;
         return aim;
     }
-    if (top && top != &target && !inside(target, *top)) {
+    if (aim.cover) {
         if (!aim.receiver)
             aim.why = at + " was stopped by " + quoted(*top) + " (not interactable), which covers " + quoted(target);
         else

@@ -15,6 +15,7 @@ class World;
 struct PressAim {
     Vec2 point{};                      // screen point the press lands on
     GameObject* receiver = nullptr;    // what gets the press there (may be null)
+    GameObject* cover = nullptr;       // another object in front of the target there, if any
     bool reaches = false;              // the target (or the button it sits in) gets it
     std::string why;                   // when it does not: a plain reason
 };

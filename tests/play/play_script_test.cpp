@@ -171,9 +171,13 @@ TEST(PlayScript, PressesThatLandElsewhereFail) {
         {"click PlayTicker.Pressed 5", "\"Menu/OffButton\" is off screen, at (3960, 540)"},
         {"tap Label", "p.play:2: tap Label: \"Menu/Label\" has no area to press"},
         {"tap FlatButton", "p.play:2: tap FlatButton: \"Menu/FlatButton\" has no area to press"},
+        {"tap sleeping_prop", "p.play:2: tap sleeping_prop: \"sleeping_prop\" is disabled (its touch area is off)"},
         {"expect covered CoveredButton", ""},
         {"expect blocked PlayTicker.Pressed 2", ""},
-        {"expect covered DisabledButton", ""},
+        {"expect covered DisabledButton",
+         "p.play:2: expect covered DisabledButton: nothing covers \"Menu/DisabledButton\", yet a press would not "
+         "reach it: \"Menu/DisabledButton\" is disabled"},
+        {"expect covered OffButton", "nothing covers \"Menu/OffButton\""},
         {"expect covered OpenButton", "p.play:2: expect covered OpenButton: a press at (360, 240) reaches "
                                       "\"Menu/OpenButton\""},
         {"expect blocked PlayTicker.Pressed 1", "reaches \"Menu/OpenButton\""},

@@ -2,6 +2,7 @@
 // turn, until the frames are spent. Prints the replay line of any failure.
 //
 //   gb_monkey [--frames N] [--episode F] [--seed S] [--scene NAME] [--scenes-dir DIR]
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -51,6 +52,10 @@ void on_fatal_signal(int sig) {
     signal(sig, SIG_DFL);
     raise(sig == SIGALRM ? SIGABRT : sig);
 }
+
+// Bytes the allocator has handed out and not had back: unlike the resident
+// size, not moved by fragmentation or by memory the allocator keeps.
+long heap_kb() { return static_cast<long>(mallinfo2().uordblks / 1024); }
 
 long rss_kb() {
     std::ifstream statm("/proc/self/statm");
@@ -102,14 +107,20 @@ int main(int argc, char** argv) {
     monkey::Counts sum;
     long long script_errors = 0, episodes = 0;
     int failed_loads = 0;
-    long rss_start = 0;
+    long rss_start = 0, heap_start = 0;
     for (long long round = 0; sum.frames < total; ++round) {
         for (size_t i = 0; i < scenes.size() && sum.frames < total; ++i) {
             // Each episode its own seed, printed with its scene, so it replays alone.
             const uint64_t s = only.empty() ? seed * 1000003 + static_cast<uint64_t>(round) * 1009 + i : seed;
             const long long frames = std::min(episode, total - sum.frames);
-            std::snprintf(g_replay, sizeof g_replay, "%s --scene %s --seed %llu --frames %lld --episode %lld",
-                          argv[0], scenes[i].c_str(), static_cast<unsigned long long>(s), frames, frames);
+            // Class-wide values outlive an episode, as they outlive a scene for a child, so the
+            // exact replay is the run up to this episode's end; the episode alone is offered too.
+            std::snprintf(g_replay, sizeof g_replay,
+                          "%s%s --seed %llu --frames %lld --episode %lld (this episode alone: --scene %s --seed %llu "
+                          "--frames %lld --episode %lld)",
+                          argv[0], only.empty() ? "" : (" --scene " + only).c_str(),
+                          static_cast<unsigned long long>(seed), sum.frames + frames, episode, scenes[i].c_str(),
+                          static_cast<unsigned long long>(s), frames, frames);
             alarm(kEpisodeSeconds);
             gb::Game::Options opts;
             opts.scenes_dir = dir;
@@ -131,10 +142,17 @@ int main(int argc, char** argv) {
             sum.drags += c.drags;
             sum.backs += c.backs;
             sum.tilts += c.tilts;
-            script_errors += game.world().script_errors();
+            if (const int errors = game.world().script_errors(); errors > 0) {
+                std::fprintf(stderr, "monkey: %d script error(s) in \"%s\"; replay with: %s\n", errors,
+                             scenes[i].c_str(), g_replay);
+                script_errors += errors;
+            }
             ++episodes;
         }
-        if (round == 0) rss_start = rss_kb();  // after every scene has been seen once
+        if (round == 0) {  // after every scene has been seen once
+            rss_start = rss_kb();
+            heap_start = heap_kb();
+        }
     }
     alarm(0);
     const double seconds =
@@ -142,8 +160,8 @@ int main(int argc, char** argv) {
     std::printf(
         "monkey: %lld frames in %lld episodes over %zu scene(s): %lld taps, %lld drags, %lld backs, %lld tilts; "
         "0 crashes, %d scene(s) that would not load, %lld script error(s); memory %ld KB after the first round, "
-        "%ld KB at the end; %.1f s (%.0f frames/s)\n",
+        "%ld KB at the end (heap in use %ld KB, then %ld KB); %.1f s (%.0f frames/s)\n",
         sum.frames, episodes, scenes.size(), sum.taps, sum.drags, sum.backs, sum.tilts, failed_loads, script_errors,
-        rss_start, rss_kb(), seconds, sum.frames / std::max(seconds, 1e-9));
+        rss_start, rss_kb(), heap_start, heap_kb(), seconds, sum.frames / std::max(seconds, 1e-9));
     return failed_loads == 0 ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 // number from a newer version): then it is kept untouched, nothing shows from
 // it and nothing is written to it; or every value reads right.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -84,6 +85,32 @@ TEST(SqliteStoreDamage, NoFlippedByteShowsAWrongCoinBalance) {
     }
     EXPECT_GT(detected, 0);
     EXPECT_GT(harmless, 0);
+}
+
+// Save files written before rows carried checksums read as they are, and
+// take checksums from the next write on.
+TEST(SqliteStoreDamage, FilesFromBeforeChecksumsStillRead) {
+    const test::TempDir dir;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / SqliteStore::kFileName).c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db,
+                     "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+                     "INSERT INTO entries VALUES('TotalCoin', 0, 250), ('name', 2, 'Pip');",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    {
+        SqliteStore s(dir.path());
+        ASSERT_TRUE(s.persistent());
+        EXPECT_EQ(s.get_int("TotalCoin"), 250);
+        EXPECT_EQ(s.get_string("name"), "Pip");
+        s.set_int("TotalCoin", 260);
+    }
+    SqliteStore again(dir.path());
+    EXPECT_EQ(again.get_int("TotalCoin"), 260);
+    EXPECT_EQ(again.get_string("name"), "Pip");
+    EXPECT_FALSE(moved_aside(dir.path()));
 }
 
 }  // namespace
