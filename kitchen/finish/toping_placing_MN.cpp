@@ -163,6 +163,13 @@ void toping_placing_MN::Cheak_1() {
         if (dish >= book.Orders.size()) return;
         const gb::GameObject* last = prefab_list.back().get();
         const std::string picture = piece_picture(*last);
+        const auto& listed = book.Orders[dish].toppings;
+        // A dish that asks for no sprinkle does not judge bursts: otherwise
+        // every shake of the sprinkler would cost a step and fail the dish.
+        if (picture.empty() && std::none_of(listed.begin(), listed.end(), [](const std::string& t) {
+                return t.rfind("sprinkle_", 0) == 0;
+            }))
+            return;
         isItemFound = false;
         for (const std::string& t : book.Orders[dish].toppings) {
             // A burst is known by its name: the sprinkle's name and "(Clone)".

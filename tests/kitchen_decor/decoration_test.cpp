@@ -159,6 +159,24 @@ TEST_F(MenuChecks, DishWithoutFaceJudgesTheNewestPiece) {
     EXPECT_NEAR(Menu_order_selection::Menu_order_points, 0.95f, 1e-5) << "the dish's own sprinkle";
 }
 
+// The menu's dishes list no sprinkle: shaking the sprinkler then costs nothing.
+TEST_F(MenuChecks, DishThatAsksForNoSprinkleLetsBurstsBe) {
+    book().Orders[0].toppings = {"topping_1"};
+    MenuSelection::menu_value = 0;
+    MenuSelection::chake_shap_cheak = MenuSelection::kWithoutFace;
+    start(*g, "decoration_cake", mainMenuScript::kMenuMode);
+    auto& c = controller(*g);
+    c.Selecting_grid(2);
+    for (int i = 0; i < 3; ++i) {
+        c.Sprinkles_func(i);
+        tap_at(*g, "DecorationController");
+        g->frame();
+    }
+    EXPECT_FLOAT_EQ(Menu_order_selection::Menu_order_points, 1.0f);
+    place(4);
+    EXPECT_NEAR(Menu_order_selection::Menu_order_points, 0.95f, 1e-5) << "a topping the dish has not";
+}
+
 // The failed panel opens on the placement that uses the score up.
 TEST_F(MenuChecks, FailedPanelAfterTheLastStep) {
     book().Orders[0].toppings = {"topping_1"};
