@@ -1,0 +1,6 @@
+# The cupcake's finishing steps: the paper-cup choice and the filling.
+target_sources(gb_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/cupcake_cup_selection_script.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cupcake_cupFilling_controler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/spoon_trigger_MN.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cupcake_register.cpp)
