@@ -1,3 +1,7 @@
+#include "kitchen/finish/CAPCAKE_oven_MN.h"
+#include "kitchen/finish/cupcake_MN.h"
+#include "kitchen/finish/cupcake_OvenBtn_MN.h"
+#include "kitchen/finish/cupcake_close_door_MN.h"
 #include "kitchen/finish/cupcake_cupFilling_controler.h"
 #include "kitchen/finish/cupcake_cup_selection_script.h"
 #include "kitchen/finish/register.h"
@@ -8,6 +12,10 @@ void register_cupcake_finish_scripts(gb::ScriptRegistry& r) {
     r.add<cupcake_cup_selection_script>("cupcake_cup_selection_script");
     r.add<cupcake_cupFilling_controler>("cupcake_cupFilling_controler");
     r.add<spoon_trigger_MN>("spoon_trigger_MN");
+    r.add<CAPCAKE_oven_MN>("CAPCAKE_oven_MN");
+    r.add<cupcake_MN>("cupcake_MN");
+    r.add<cupcake_close_door_MN>("cupcake_close_door_MN");
+    r.add<cupcake_OvenBtn_MN>("cupcake_OvenBtn_MN");
 
     r.add_static("cupcake_cup_selection_script.cup_val", &cupcake_cup_selection_script::cup_val);
 }

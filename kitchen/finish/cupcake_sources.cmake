@@ -1,6 +1,10 @@
-# The cupcake's finishing steps: the paper-cup choice and the filling.
+# The cupcake's finishing steps: the paper-cup choice, the filling and the oven.
 target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_cup_selection_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_cupFilling_controler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/spoon_trigger_MN.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CAPCAKE_oven_MN.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cupcake_MN.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cupcake_close_door_MN.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cupcake_OvenBtn_MN.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_register.cpp)
