@@ -1,4 +1,5 @@
-# The cupcake's finishing steps: the paper-cup choice, the filling and the oven.
+# The cupcake's finishing steps: the paper-cup choice, the filling, the oven
+# and the creaming.
 target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_cup_selection_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_cupFilling_controler.cpp
@@ -7,4 +8,7 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_MN.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_close_door_MN.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_OvenBtn_MN.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cupcake_creaming_controler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cupcake_tube_MN.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cupcake_MaskDetect_MN.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_register.cpp)
