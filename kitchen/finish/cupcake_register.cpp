@@ -5,6 +5,9 @@
 #include "kitchen/finish/cupcake_MaskDetect_MN.h"
 #include "kitchen/finish/cupcake_creaming_controler.h"
 #include "kitchen/finish/cupcake_cupFilling_controler.h"
+#include "kitchen/finish/cupcake_decoration_controler_script.h"
+#include "kitchen/finish/cupcake_plate_MN.h"
+#include "kitchen/finish/cupcake_toping_placing_MN.h"
 #include "kitchen/finish/cupcake_tube_MN.h"
 #include "kitchen/finish/cupcake_cup_selection_script.h"
 #include "kitchen/finish/register.h"
@@ -22,6 +25,10 @@ void register_cupcake_finish_scripts(gb::ScriptRegistry& r) {
     r.add<cupcake_creaming_controler>("cupcake_creaming_controler");
     r.add<cupcake_tube_MN>("cupcake_tube_MN");
     r.add<cupcake_MaskDetect_MN>("cupcake_MaskDetect_MN");
+    r.add<cupcake_decoration_controler_script>("cupcake_decoration_controler_script");
+    r.add<cupcake_toping_placing_MN>("cupcake_toping_placing_MN");
+    r.add<cupcake_Exit_Chaking_MN>("cupcake_Exit_Chaking_MN");
+    r.add<cupcake_plate_MN>("cupcake_plate_MN");
 
     r.add_static("cupcake_cup_selection_script.cup_val", &cupcake_cup_selection_script::cup_val);
     r.add_static("cupcake_MaskDetect_MN.check_is_knif", &cupcake_MaskDetect_MN::check_is_knif);

@@ -1,5 +1,5 @@
 # The cupcake's finishing steps: the paper-cup choice, the filling, the oven
-# and the creaming.
+# the creaming, the decoration and the finished plate.
 target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_cup_selection_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_cupFilling_controler.cpp
@@ -11,4 +11,7 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_creaming_controler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_tube_MN.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_MaskDetect_MN.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cupcake_decoration_controler_script.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cupcake_toping_placing_MN.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cupcake_plate_MN.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_register.cpp)
