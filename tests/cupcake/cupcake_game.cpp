@@ -25,9 +25,10 @@ gb::Game::Options options() {
 
 }  // namespace
 
-CupcakeGame::CupcakeGame(const char* scene, int cup) : g(options()) {
+CupcakeGame::CupcakeGame(const char* scene, int cup, int cream) : g(options()) {
     reset_statics();
     cupcake_cup_selection_script::cup_val = cup;
+    cup_cake_selection_MN::cupCake_value = cream;
     if (!g.load(scene)) throw std::runtime_error("scene did not load: " + g.world().scenes().last_error());
     g.frame();
 }

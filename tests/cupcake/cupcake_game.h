@@ -13,8 +13,8 @@ void reset_statics();
 
 class CupcakeGame {
 public:
-    // Loads the scene with the chosen paper cup and runs its first frame.
-    explicit CupcakeGame(const char* scene, int cup = 0);
+    // Loads the scene with the chosen paper cup and cream, and runs its first frame.
+    explicit CupcakeGame(const char* scene, int cup = 0, int cream = 0);
     ~CupcakeGame();
 
     gb::Game g;
