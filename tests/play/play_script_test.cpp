@@ -257,3 +257,30 @@ TEST(PlayScript, AFolderIsNotAPlayScript) {
 }
 
 }  // namespace
+
+namespace {
+
+// "move to NAME" slides a held finger on; anything else after "move" is refused.
+TEST(PlayScript, MoveTakesATargetAfterTo) {
+    gb::PlayScript play;
+    std::string error;
+    EXPECT_TRUE(gb::PlayScript::parse("move to Somewhere\n", "m.play", play, error)) << error;
+    EXPECT_FALSE(gb::PlayScript::parse("move Somewhere\n", "m.play", play, error));
+    EXPECT_NE(error.find("m.play:1"), std::string::npos) << error;
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"start play_first\nmove by nowhere\n", "expected \"move to NAME\""},
+        {"start play_first\nmove to nowhere\n", "no object \"nowhere\""},
+    };
+    for (const auto& c : cases) {
+        gb::Game g(fixture_options());
+        ASSERT_TRUE(gb::PlayScript::parse(c.text, "m.play", play, error)) << error;
+        EXPECT_EQ(g.play(play), gb::PlayScript::Status::Failed) << c.text;
+        EXPECT_NE(play.failure().find(c.message), std::string::npos) << play.failure();
+    }
+}
+
+}  // namespace
