@@ -335,7 +335,10 @@ bool PlayScript::run(const PlayCommand& c, World& world) {
             ++phase_;
             return false;
         }
-        if (phase_++ == kDragSteps + 1) {
+        // "drag NAME to NAME hold" keeps the finger down over the target (a
+        // hand mixer held over a bowl); a later `release` lets go.
+        const bool hold = c.args.size() == 4 && c.args[1] == "to" && c.args[3] == "hold";
+        if (phase_++ == kDragSteps + 1 && !hold) {
             in.release_pointer(to_);
             return false;
         }
