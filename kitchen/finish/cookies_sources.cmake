@@ -3,4 +3,6 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/cookies_register.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rolling_pan_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cookies_next_scene_MN.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cookies_ring_collision_script_MN.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/cookies_ring_collision_script_MN.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cookies_oven_controler_MN.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cookies_tray_script_MN.cpp)
