@@ -5,4 +5,7 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/cookies_next_scene_MN.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cookies_ring_collision_script_MN.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cookies_oven_controler_MN.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cookies_tray_script_MN.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/cookies_tray_script_MN.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cookies_MaskDetect_MN.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cookies_knife_MN.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cookies_creaming_MN.cpp)
