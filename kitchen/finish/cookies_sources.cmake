@@ -8,4 +8,5 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/cookies_tray_script_MN.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cookies_MaskDetect_MN.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cookies_knife_MN.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cookies_creaming_MN.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/cookies_creaming_MN.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cookies_decoration_controler_MN.cpp)
