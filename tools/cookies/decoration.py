@@ -49,7 +49,9 @@ panel = {"name": "Panel", "position": [-620, -60], "image": img("panel", 580, 76
     grid("PlateGrid", plates, "Plates", False, 160)]}
 
 hint_layer = {"name": "HintLayer", "children": [
-    {"name": "Shade", "image": img("loader_background", 1920, 1080, color="#00000066")},
+    # A tap anywhere around the pop-up closes it too.
+    {"name": "Shade", "image": img("loader_background", 1920, 1080, color="#00000066"),
+     "button": {"target": "Decorator", "method": "Crose"}, "scripts": [dict(tap)]},
     {"name": "HintPanel", "image": img("panel", 700, 620, raycast=False), "children": [
         {"name": "HintCookie", "position": [0, 40], "image": img("cookie_cream_0", 300, 300, raycast=False)},
         {"name": "HintTopping", "position": [0, 60], "image": img("topping_0", 110, 110, raycast=False)},
