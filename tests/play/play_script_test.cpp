@@ -45,6 +45,7 @@ TEST(PlayScript, MalformedLinesAreRejectedWithTheirLine) {
         {"start a\nfly away\n", "t.play:2: unknown command \"fly\""},
         {"wait soon\n", "t.play:1: cannot read \"wait soon\""},
         {"drag a over b\n", "t.play:1: cannot read \"drag a over b\""},
+        {"drag a to b grip\n", "t.play:1: cannot read \"drag a to b grip\""},
         {"expect colour a red\n", "t.play:1: cannot read"},
         {"tap \"unclosed\n", "t.play:1: unclosed quote"},
         {"release now\n", "t.play:1: \"release\" takes 0 argument(s)"},
@@ -55,6 +56,21 @@ TEST(PlayScript, MalformedLinesAreRejectedWithTheirLine) {
         EXPECT_FALSE(gb::PlayScript::parse(c.text, "t.play", play, error)) << c.text;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
+}
+
+// A held drag keeps the finger down over its target until `release`.
+TEST(PlayScript, HeldDragKeepsThePointerDownUntilRelease) {
+    gb::Game g(fixture_options());
+    gb::PlayScript held;
+    std::string error;
+    ASSERT_TRUE(gb::PlayScript::parse("start play_first\ndrag banner to go hold\nframes 2\n", "h.play", held, error))
+        << error;
+    EXPECT_EQ(g.play(held), gb::PlayScript::Status::Passed) << held.failure();
+    EXPECT_TRUE(g.world().input().pointer_held);
+    gb::PlayScript let_go;
+    ASSERT_TRUE(gb::PlayScript::parse("release\nframes 1\n", "r.play", let_go, error)) << error;
+    EXPECT_EQ(g.play(let_go), gb::PlayScript::Status::Passed) << let_go.failure();
+    EXPECT_FALSE(g.world().input().pointer_held);
 }
 
 TEST(PlayScript, MissingObjectIsNamed) {
