@@ -116,11 +116,14 @@ gb::Task cookies_Mixing_controler_MN::Adding_flour() {
     move_local(Flour, kOutOfView, 1.0);
     move_local(milk, kStage, 1.0);
     touch_cheak = false;
+    // The bag is done: its tilt controller goes now, not a second later,
+    // so tipping for the milk cannot turn the empty bag into a "pour".
+    tilt(Flour, false);
     co_await gb::wait(1.0);
 
     play_sound(milk_sound);
-    tilt(Flour, false);
-    cheak = false;
+    // The milk may have been dropped already: its pour phase must stay on.
+    if (!parked(milk)) cheak = false;
 }
 
 gb::Task cookies_Mixing_controler_MN::Adding_milk() {
@@ -183,6 +186,14 @@ gb::Task cookies_Mixing_controler_MN::Adding_water() {
     move_local(butter, kStage, 1.0);
     play_sound(add_chees_sound);
     touch_cheak = false;
+}
+
+bool cookies_Mixing_controler_MN::parked(const gb::Ref<gb::GameObject>& prop) {
+    gb::GameObject* o = prop.get();
+    if (!o) return false;
+    for (auto* p : o->get_all<kitchen::CookiesPourable>())
+        if (p->hand_cheak) return true;
+    return false;
 }
 
 void cookies_Mixing_controler_MN::Mixing_complete() {

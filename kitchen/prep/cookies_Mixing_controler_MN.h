@@ -48,6 +48,8 @@ public:
     void Next();
 
 private:
+    // The pourable has been dropped and waits beside the bowl.
+    static bool parked(const gb::Ref<gb::GameObject>& prop);
     // Each pour happens once, however often a tap or a tilt asks for it.
     bool flour_poured_ = false;
     bool milk_poured_ = false;
