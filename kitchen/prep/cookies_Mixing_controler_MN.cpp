@@ -149,9 +149,9 @@ gb::Task cookies_Mixing_controler_MN::Adding_milk() {
     rotate_local(milk, 0, 0.1);
     move_local(water, kStage, 1.0);
     touch_cheak = false;
+    tilt(milk, false);  // at once, as for the flour bag
     co_await gb::wait(1.0);
 
-    tilt(milk, false);
     play_sound(add_water_sound);
 }
 
