@@ -51,7 +51,6 @@ std::string help_text(const std::vector<std::string>& scenes, const std::string&
          "  tap NAME               press and release on the object NAME\n"
          "  press NAME / release   press on NAME; release the pointer\n"
          "  drag NAME to NAME      drag one object onto another\n"
-         "  drag NAME to NAME hold ... and keep the finger down (release lets go)\n"
          "  drag NAME by DX DY     drag an object by DX, DY world units\n"
          "  click CLASS.METHOD [N] click the first shown button bound to that method\n"
          "  tilt X Y Z             set the device's tilt\n"

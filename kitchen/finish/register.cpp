@@ -6,4 +6,5 @@ void register_kitchen_finish_scripts(gb::ScriptRegistry& registry) {
     register_face_scripts(registry);
     register_decoration_scripts(registry);
     register_cookies_finish_scripts(registry);
+    register_cupcake_finish_scripts(registry);
 }

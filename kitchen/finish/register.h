@@ -12,3 +12,4 @@ void register_cream_scripts(gb::ScriptRegistry& registry);       // cream_regist
 void register_face_scripts(gb::ScriptRegistry& registry);        // face_register.cpp
 void register_decoration_scripts(gb::ScriptRegistry& registry);  // decoration_register.cpp
 void register_cookies_finish_scripts(gb::ScriptRegistry& registry);  // cookies_register.cpp
+void register_cupcake_finish_scripts(gb::ScriptRegistry& registry);  // cupcake_register.cpp

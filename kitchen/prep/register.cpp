@@ -31,6 +31,7 @@ void register_kitchen_prep_scripts(gb::ScriptRegistry& r) {
     register_kitchen_prep_helpers(r);
     register_cake_mixing_scripts(r);
     register_cookies_mixing_scripts(r);
+    register_cupcake_mixing_scripts(r);
 }
 
 void register_kitchen_prep_helpers(gb::ScriptRegistry& r) {

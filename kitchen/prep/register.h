@@ -13,3 +13,5 @@ void register_kitchen_prep_helpers(gb::ScriptRegistry& registry);
 void register_cake_mixing_scripts(gb::ScriptRegistry& registry);
 // The cookies mixing screen's controller and props.
 void register_cookies_mixing_scripts(gb::ScriptRegistry& registry);
+// The cupcake mixing screen's controller and props.
+void register_cupcake_mixing_scripts(gb::ScriptRegistry& registry);

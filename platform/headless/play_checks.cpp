@@ -65,7 +65,6 @@ bool check_click(const PlayCommand& c, std::string& why) {
 
 bool check_drag(const PlayCommand& c, std::string& why) {
     if (c.args.size() == 3 && c.args[1] == "to") return true;
-    if (c.args.size() == 4 && c.args[1] == "to" && c.args[3] == "hold") return true;
     if (c.args.size() == 4 && c.args[1] == "by") {
         if (number_in(c.args[2], -kMaxDragUnits, kMaxDragUnits) &&
             number_in(c.args[3], -kMaxDragUnits, kMaxDragUnits))
@@ -73,7 +72,7 @@ bool check_drag(const PlayCommand& c, std::string& why) {
         why = "the offsets must be numbers from -1000 to 1000";
         return false;
     }
-    why = "write \"drag NAME to NAME\", \"drag NAME to NAME hold\" or \"drag NAME by DX DY\"";
+    why = "write \"drag NAME to NAME\" or \"drag NAME by DX DY\"";
     return false;
 }
 

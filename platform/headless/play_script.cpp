@@ -83,6 +83,7 @@ constexpr VerbShape kVerbs[] = {
     {"start", 1, 1}, {"wait", 1, 1},    {"frames", 1, 1}, {"tap", 1, 1},  {"press", 1, 1},
     {"release", 0, 0}, {"drag", 3, 4},  {"click", 1, 2},  {"tilt", 3, 3}, {"back", 0, 0},
     {"seed", 1, 1},  {"set", 2, 99},   {"expect", 2, 99}, {"shot", 1, 1},
+    {"move", 2, 2},
 };
 
 }  // namespace
@@ -312,6 +313,25 @@ bool PlayScript::run(const PlayCommand& c, World& world) {
         }
         return true;
     }
+    // "move to NAME": the held finger slides to NAME without letting go, so a
+    // drag can pass several places (press, move, move, release).
+    if (v == "move") {
+        if (phase_ == 0) {
+            if (c.args[0] != "to") return fail(c, "expected \"move to NAME\"");
+            GameObject* t = lookup(c, world, c.args[1]);
+            if (!t) return true;
+            from_ = in.pointer;
+            to_ = PointerSystem::screen_point_of(world, *t);
+            ++phase_;
+        }
+        if (phase_ <= kDragSteps) {
+            float t = static_cast<float>(phase_) / kDragSteps;
+            in.move_pointer(from_ + (to_ - from_) * t);
+            ++phase_;
+            return false;
+        }
+        return true;
+    }
     if (v == "drag") {
         if (phase_ == 0) {
             GameObject* o = lookup(c, world, c.args[0]);
@@ -335,10 +355,7 @@ bool PlayScript::run(const PlayCommand& c, World& world) {
             ++phase_;
             return false;
         }
-        // "drag NAME to NAME hold" keeps the finger down over the target (a
-        // hand mixer held over a bowl); a later `release` lets go.
-        const bool hold = c.args.size() == 4 && c.args[1] == "to" && c.args[3] == "hold";
-        if (phase_++ == kDragSteps + 1 && !hold) {
+        if (phase_++ == kDragSteps + 1) {
             in.release_pointer(to_);
             return false;
         }

@@ -45,7 +45,6 @@ TEST(PlayScript, MalformedLinesAreRejectedWithTheirLine) {
         {"start a\nfly away\n", "t.play:2: unknown command \"fly\""},
         {"wait soon\n", "t.play:1: cannot read \"wait soon\""},
         {"drag a over b\n", "t.play:1: cannot read \"drag a over b\""},
-        {"drag a to b grip\n", "t.play:1: cannot read \"drag a to b grip\""},
         {"expect colour a red\n", "t.play:1: cannot read"},
         {"tap \"unclosed\n", "t.play:1: unclosed quote"},
         {"release now\n", "t.play:1: \"release\" takes 0 argument(s)"},
@@ -56,21 +55,6 @@ TEST(PlayScript, MalformedLinesAreRejectedWithTheirLine) {
         EXPECT_FALSE(gb::PlayScript::parse(c.text, "t.play", play, error)) << c.text;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
-}
-
-// A held drag keeps the finger down over its target until `release`.
-TEST(PlayScript, HeldDragKeepsThePointerDownUntilRelease) {
-    gb::Game g(fixture_options());
-    gb::PlayScript held;
-    std::string error;
-    ASSERT_TRUE(gb::PlayScript::parse("start play_first\ndrag banner to go hold\nframes 2\n", "h.play", held, error))
-        << error;
-    EXPECT_EQ(g.play(held), gb::PlayScript::Status::Passed) << held.failure();
-    EXPECT_TRUE(g.world().input().pointer_held);
-    gb::PlayScript let_go;
-    ASSERT_TRUE(gb::PlayScript::parse("release\nframes 1\n", "r.play", let_go, error)) << error;
-    EXPECT_EQ(g.play(let_go), gb::PlayScript::Status::Passed) << let_go.failure();
-    EXPECT_FALSE(g.world().input().pointer_held);
 }
 
 TEST(PlayScript, MissingObjectIsNamed) {
@@ -266,6 +250,33 @@ TEST(PlayScript, AFolderIsNotAPlayScript) {
     std::string error;
     EXPECT_FALSE(gb::PlayScript::load(kFixtures, play, error));
     EXPECT_NE(error.find(kFixtures + ": is a folder, not a play script"), std::string::npos) << error;
+}
+
+}  // namespace
+
+namespace {
+
+// "move to NAME" slides a held finger on; anything else after "move" is refused.
+TEST(PlayScript, MoveTakesATargetAfterTo) {
+    gb::PlayScript play;
+    std::string error;
+    EXPECT_TRUE(gb::PlayScript::parse("move to Somewhere\n", "m.play", play, error)) << error;
+    EXPECT_FALSE(gb::PlayScript::parse("move Somewhere\n", "m.play", play, error));
+    EXPECT_NE(error.find("m.play:1"), std::string::npos) << error;
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"start play_first\nmove by nowhere\n", "expected \"move to NAME\""},
+        {"start play_first\nmove to nowhere\n", "no object \"nowhere\""},
+    };
+    for (const auto& c : cases) {
+        gb::Game g(fixture_options());
+        ASSERT_TRUE(gb::PlayScript::parse(c.text, "m.play", play, error)) << error;
+        EXPECT_EQ(g.play(play), gb::PlayScript::Status::Failed) << c.text;
+        EXPECT_NE(play.failure().find(c.message), std::string::npos) << play.failure();
+    }
 }
 
 }  // namespace
