@@ -43,6 +43,8 @@ gb::Task cookies_grinder_script_MN::start_mixing(unsigned visit) {
 void cookies_grinder_script_MN::on_overlap_end(gb::GameObject& other, gb::AreaKind) {
     if (!own()) return;
     const bool left_bowl = other.name() == kBowl;
+    // Brushing past something else while over the bowl stops nothing.
+    if (!left_bowl && over_bowl_) return;
     if (left_bowl) over_bowl_ = false;
     start_sequence(stop_mixing(++visit_, left_bowl));
 }
