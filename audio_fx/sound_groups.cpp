@@ -9,6 +9,7 @@ const int kMusicCount = 1;
 
 // Kept in step with assets/sounds/voice by a test.
 const char* const kVoices[] = {
+    "cupcake_hello",
     "decor_cute",
     "decor_drink",
     "decor_hmm",
@@ -32,6 +33,7 @@ const char* const kVoices[] = {
     "judge_wow",
     "pick_a_cake",
     "play_levels_first",
+    "recipe_pick",
     "well_done",
     "yummy",
 };

@@ -11,4 +11,5 @@ void register_oven_scripts(gb::ScriptRegistry& registry);        // oven_registe
 void register_cream_scripts(gb::ScriptRegistry& registry);       // cream_register.cpp
 void register_face_scripts(gb::ScriptRegistry& registry);        // face_register.cpp
 void register_decoration_scripts(gb::ScriptRegistry& registry);  // decoration_register.cpp
+void register_cookies_finish_scripts(gb::ScriptRegistry& registry);  // cookies_register.cpp
 void register_cupcake_finish_scripts(gb::ScriptRegistry& registry);  // cupcake_register.cpp

@@ -20,10 +20,17 @@
 #include "kitchen/prep/mobile_controler_Cupcake_MN.h"
 #include "kitchen/prep/mobile_controler_cookies_MN.h"
 #include "platform/engine/registry.h"
+#include "kitchen/prep/cookies_Mixing_controler_MN.h"
+#include "kitchen/prep/cookies_brown_suger_script_MN.h"
+#include "kitchen/prep/cookies_butter_script_MN.h"
+#include "kitchen/prep/cookies_egg_script_MN.h"
+#include "kitchen/prep/cookies_grinder_script_MN.h"
+#include "kitchen/prep/cookies_pourables.h"
 
 void register_kitchen_prep_scripts(gb::ScriptRegistry& r) {
     register_kitchen_prep_helpers(r);
     register_cake_mixing_scripts(r);
+    register_cookies_mixing_scripts(r);
     register_cupcake_mixing_scripts(r);
 }
 
@@ -60,4 +67,15 @@ void register_cake_mixing_scripts(gb::ScriptRegistry& r) {
     r.add_static("cake_Controler_MN.star_pos", &cake_Controler_MN::star_pos);
     r.add_static("FuriteSelection.Furite_no", &FuriteSelection::Furite_no);
     r.add_static("ingirident_animation_MN.hand_cheak", &ingirident_animation_MN::hand_cheak);
+}
+
+void register_cookies_mixing_scripts(gb::ScriptRegistry& r) {
+    r.add<cookies_Mixing_controler_MN>("cookies_Mixing_controler_MN");
+    r.add<cookies_flour_working>("cookies_flour_working");
+    r.add<cookies_milk_working>("cookies_milk_working");
+    r.add<cookies_water_working>("cookies_water_working");
+    r.add<cookies_butter_script_MN>("cookies_butter_script_MN");
+    r.add<cookies_brown_suger_script_MN>("cookies_brown_suger_script_MN");
+    r.add<cookies_egg_script_MN>("cookies_egg_script_MN");
+    r.add<cookies_grinder_script_MN>("cookies_grinder_script_MN");
 }

@@ -11,5 +11,7 @@ void register_kitchen_prep_scripts(gb::ScriptRegistry& registry);
 void register_kitchen_prep_helpers(gb::ScriptRegistry& registry);
 // The cake mixing screen's controller, props and fruit panel.
 void register_cake_mixing_scripts(gb::ScriptRegistry& registry);
+// The cookies mixing screen's controller and props.
+void register_cookies_mixing_scripts(gb::ScriptRegistry& registry);
 // The cupcake mixing screen's controller and props.
 void register_cupcake_mixing_scripts(gb::ScriptRegistry& registry);

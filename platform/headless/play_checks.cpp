@@ -78,7 +78,8 @@ bool check_drag(const PlayCommand& c, std::string& why) {
 
 bool check_expect(const PlayCommand& c, std::string& why) {
     const std::string& what = c.args[0];
-    if ((what == "scene" || what == "requested" || what == "active" || what == "hidden" || what == "covered") &&
+    if ((what == "scene" || what == "requested" || what == "active" || what == "hidden" || what == "covered" ||
+         what == "disabled") &&
         c.args.size() == 2)
         return true;
     if (what == "blocked" && (c.args.size() == 2 || c.args.size() == 3)) {
@@ -87,7 +88,7 @@ bool check_expect(const PlayCommand& c, std::string& why) {
         return check_click(button, why);
     }
     if ((what == "store" || what == "text" || what == "static") && c.args.size() >= 3) return true;
-    why = "expect takes scene, requested, active, hidden, covered or blocked with one name, "
+    why = "expect takes scene, requested, active, hidden, covered, disabled or blocked with one name, "
           "or store, text or static with a name and a value";
     return false;
 }

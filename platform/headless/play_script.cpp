@@ -387,6 +387,15 @@ bool PlayScript::check(const PlayCommand& c, World& world) {
         if (asked != name) fail(c, asked.empty() ? "no scene was requested" : "the last request was \"" + asked + "\"");
         return true;
     }
+    if (what == "disabled") {
+        // Shown, but its button does not take presses (a switch while the oven bakes).
+        GameObject* o = lookup(c, world, name);
+        if (!o) return true;
+        const auto* b = o->get<Button>();
+        if (!b) return fail(c, "it has no button");
+        if (b->enabled() && b->interactable) fail(c, "its button takes presses");
+        return true;
+    }
     if (what == "active") {
         if (!world.find(name)) {
             if (trace) std::cout << "trace: no active object \"" << name << "\" (line " << c.line << ")\n";

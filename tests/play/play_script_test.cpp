@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/engine/button.h"
 #include "platform/headless/game.h"
 #include "tests/play/play_test_scripts.h"
 
@@ -113,6 +114,29 @@ TEST(PlayScript, SetStaticWritesAClassWideValue) {
         ASSERT_TRUE(gb::PlayScript::parse(c.text, "s.play", play, error)) << error;
         EXPECT_EQ(g.play(play) == gb::PlayScript::Status::Passed, c.passes) << c.text << play.failure();
         EXPECT_NE(play.failure().find(c.message), std::string::npos) << play.failure();
+    }
+}
+
+// A button switched off for now is checked as such; one that takes presses is not.
+TEST(PlayScript, ExpectDisabledTellsASwitchedOffButton) {
+    gb::Game g(fixture_options());
+    ASSERT_TRUE(g.load("play_first"));
+    gb::GameObject* target = nullptr;
+    g.world().visit_active([&](gb::GameObject& o) {
+        if (!target && o.get<gb::Button>()) target = &o;
+        return true;
+    });
+    ASSERT_NE(target, nullptr) << "the fixture scene has a button";
+    const std::string name = target->name();
+    for (bool interactable : {false, true}) {
+        target->get<gb::Button>()->interactable = interactable;
+        gb::PlayScript play;
+        std::string error;
+        ASSERT_TRUE(gb::PlayScript::parse("expect disabled " + name + "\n", "d.play", play, error)) << error;
+        EXPECT_EQ(g.play(play) == gb::PlayScript::Status::Passed, !interactable) << play.failure();
+        if (interactable) {
+            EXPECT_NE(play.failure().find("its button takes presses"), std::string::npos);
+        }
     }
 }
 
