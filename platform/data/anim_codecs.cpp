@@ -137,7 +137,8 @@ bool read_event(const json& e, const std::string& where, DataContext& ctx, AnimE
     ev.time = e[0].get<float>();
     ev.method = e[1].get<std::string>();
     has_arg = e.size() == 3;
-    ev.arg = has_arg ? e[2].get<int>() : 0;
+    ev.arg = 0;
+    if (has_arg && !DataContext::to_int(e[2], ev.arg)) return ctx.error(where, "the event's int is out of range");
     if (ev.method.empty()) return ctx.error(where, "an event needs a method name");
     if (ev.time < 0) return ctx.error(where, "an event's time must be 0 or more");
     return true;
@@ -341,8 +342,8 @@ bool read_mask(const json& j, GameObject& obj, DataContext& ctx) {
         if (!r->is_array() || r->size() != 2 || !(*r)[0].is_number_integer() || !(*r)[1].is_number_integer())
             return ctx.error("mask.range", "expected [back, front] drawing orders");
         m.custom_range = true;
-        m.range_back = (*r)[0].get<int>();
-        m.range_front = (*r)[1].get<int>();
+        if (!DataContext::to_int((*r)[0], m.range_back) || !DataContext::to_int((*r)[1], m.range_front))
+            return ctx.error("mask.range", "integer out of range");
         if (m.range_back > m.range_front) ok = ctx.error("mask.range", "back must not be above front");
     }
     return ok;

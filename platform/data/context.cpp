@@ -1,7 +1,9 @@
 #include "platform/data/context.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace gb {
@@ -33,6 +35,12 @@ std::string DataContext::key_path(std::string_view prefix, const char* key) cons
 
 static std::string type_of(const nlohmann::json& v) { return v.type_name(); }
 
+// A number that stays finite as a float (1e300 would not).
+static bool finite_float(const nlohmann::json& v) {
+    const double d = v.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= FLT_MAX;
+}
+
 std::string DataContext::found(const nlohmann::json& v) {
     std::string text = v.dump();
     if (text.size() <= 40) return text;
@@ -45,7 +53,7 @@ float DataContext::read_float(const nlohmann::json& j, std::string_view prefix, 
     auto it = j.find(key);
     if (it == j.end()) return fallback;
     if (!it->is_number()) return error(key_path(prefix, key), "expected a number, found " + type_of(*it)), fallback;
-    if (!std::isfinite(it->get<float>())) return error(key_path(prefix, key), "number out of range"), fallback;
+    if (!finite_float(*it)) return error(key_path(prefix, key), "number out of range"), fallback;
     return it->get<float>();
 }
 
@@ -54,9 +62,23 @@ int DataContext::read_int(const nlohmann::json& j, std::string_view prefix, cons
     if (it == j.end()) return fallback;
     if (!it->is_number_integer())
         return error(key_path(prefix, key), "expected an integer, found " + type_of(*it)), fallback;
-    auto v = it->get<long long>();
-    if (v < INT32_MIN || v > INT32_MAX) return error(key_path(prefix, key), "integer out of range"), fallback;
-    return static_cast<int>(v);
+    int v = 0;
+    if (!to_int(*it, v)) return error(key_path(prefix, key), "integer out of range"), fallback;
+    return v;
+}
+
+bool DataContext::to_int(const nlohmann::json& v, int& out) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(INT32_MAX)) return false;
+        out = static_cast<int>(u);
+        return true;
+    }
+    if (!v.is_number_integer()) return false;
+    const auto i = v.get<std::int64_t>();
+    if (i < INT32_MIN || i > INT32_MAX) return false;
+    out = static_cast<int>(i);
+    return true;
 }
 
 bool DataContext::read_bool(const nlohmann::json& j, std::string_view prefix, const char* key, bool fallback) {
@@ -76,13 +98,14 @@ std::string DataContext::read_string(const nlohmann::json& j, std::string_view p
 
 bool DataContext::to_vec3(const nlohmann::json& v, Vec3& out) {
     if (v.is_number()) {
+        if (!finite_float(v)) return false;
         float s = v.get<float>();
         out = {s, s, s};
         return true;
     }
     if (!v.is_array() || v.size() < 2 || v.size() > 3) return false;
     for (auto& e : v)
-        if (!e.is_number()) return false;
+        if (!e.is_number() || !finite_float(e)) return false;
     out = {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
     return true;
 }
@@ -102,7 +125,7 @@ bool DataContext::to_color(const nlohmann::json& v, Color& out) {
     }
     if (!v.is_array() || v.size() < 3 || v.size() > 4) return false;
     for (auto& e : v)
-        if (!e.is_number()) return false;
+        if (!e.is_number() || !finite_float(e)) return false;
     out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
     return true;
 }

@@ -72,6 +72,9 @@ public:
 
     // Value conversions used by the typed reads and by script fields.
     static bool to_vec3(const nlohmann::json& v, Vec3& out);
+    // A JSON integer that fits an int; false for any other value, including
+    // unsigned ones past INT32_MAX (18446744073709551615 must not read as -1).
+    static bool to_int(const nlohmann::json& v, int& out);
     static bool to_color(const nlohmann::json& v, Color& out);
     // A value as "expected ..., found ..." messages show it: the JSON itself when
     // short (`2.5`, `"#ff80"`, `[1,"2"]`), else what it is (`an array of 300 values`).

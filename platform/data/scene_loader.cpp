@@ -1,10 +1,15 @@
 #include "platform/data/scene_loader.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <deque>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/data/number_check.h"
 
 #include "platform/engine/registry.h"
 #include "platform/engine/script.h"
@@ -63,6 +68,26 @@ bool within_limits(const std::string& text, std::string& what, size_t& at) {
     return true;
 }
 
+// The parser names an overflowing number ("... parsing '1e400'") but not its
+// place: find that token outside strings and give its line and column.
+std::string place_of_token(const std::string& text, const std::string& msg) {
+    const size_t open = msg.find('\''), close = msg.rfind('\'');
+    if (open == std::string::npos || close <= open + 1) return "";
+    const std::string token = msg.substr(open + 1, close - open - 1);
+    bool in_string = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (in_string) {
+            if (text[i] == '\\') ++i;
+            else if (text[i] == '"') in_string = false;
+        } else if (text[i] == '"') {
+            in_string = true;
+        } else if (text.compare(i, token.size(), token) == 0) {
+            return place_of(text, i) + ": ";
+        }
+    }
+    return "";
+}
+
 // Reads and parses a file; on failure `error` says what and where.
 bool read_json(const fs::path& file, const std::string& shown_name, json& out, std::string& error) {
     std::error_code ec;
@@ -100,21 +125,33 @@ bool read_json(const fs::path& file, const std::string& shown_name, json& out, s
     } catch (const json::exception& e) {  // a number too large for a double, and the like
         std::string msg = e.what();
         auto pos = msg.find("] ");
-        error = shown_name + ": " + (pos == std::string::npos ? msg : msg.substr(pos + 2));
+        msg = pos == std::string::npos ? msg : msg.substr(pos + 2);
+        error = shown_name + ": " + place_of_token(text, msg) + msg;
         return false;
     }
     return true;
 }
 
-// Finds every object on `path` among `roots`, active or not.
-void match_path(const std::vector<std::shared_ptr<GameObject>>& roots, std::string_view path,
-                std::vector<GameObject*>& out) {
-    auto any = [](const GameObject&) { return true; };
-    walk_path(roots, path, any, [&](GameObject& o) {
-        out.push_back(&o);
-        return true;
-    });
-}
+// Every object under some roots by its path from them (names joined by '/'),
+// as match_path finds them, but in one lookup.
+class PathIndex {
+public:
+    void add(const std::vector<std::shared_ptr<GameObject>>& list) {
+        for (auto& o : list) add(*o, "");
+    }
+    std::vector<GameObject*> find(const std::string& path) const {
+        auto it = by_path_.find(path);
+        return it == by_path_.end() ? std::vector<GameObject*>{} : it->second;
+    }
+
+private:
+    void add(GameObject& o, const std::string& parent) {
+        std::string path = parent.empty() ? o.name() : parent + "/" + o.name();
+        for (auto& c : o.children()) add(*c, path);
+        by_path_[std::move(path)].push_back(&o);
+    }
+    std::unordered_map<std::string, std::vector<GameObject*>> by_path_;
+};
 
 // One scene (or template) file being built.
 class Builder {
@@ -349,13 +386,14 @@ bool Builder::scalar(const json& v, const FieldInfo& f, const std::string& where
     switch (f.kind) {
         case FieldKind::Int:
             if (!v.is_number_integer()) return wrong();
-            if (v.get<long long>() < INT32_MIN || v.get<long long>() > INT32_MAX)
+            if (int checked = 0; !DataContext::to_int(v, checked))
                 return ctx_.error(where, "integer out of range");
             out = v.get<int>();
             return true;
         case FieldKind::Float:
             if (!v.is_number()) return wrong();
-            if (!std::isfinite(v.get<float>())) return ctx_.error(where, "number out of range");
+            if (!std::isfinite(v.get<double>()) || std::fabs(v.get<double>()) > FLT_MAX)
+                return ctx_.error(where, "number out of range");
             out = v.get<float>();
             return true;
         case FieldKind::Bool:
@@ -442,12 +480,13 @@ bool Builder::scene(const json& doc, SceneContent& out, std::string_view expecte
             ctx_.error("templates", "expected an array of objects, found " + DataContext::found(*t));
         } else {
             int k = 0;
+            std::unordered_set<std::string> names;  // a pairwise check took seconds on 100,000 templates
+            names.reserve(t->size());
             for (auto& tj : *t) {
                 auto o = object(tj, "", k++);
                 if (!o) continue;
-                for (auto& other : out.templates)
-                    if (other->name() == o->name())
-                        ctx_.error("name", "template \"" + o->name() + "\" is defined twice; template names must be unique");
+                if (!names.insert(o->name()).second)
+                    ctx_.error("name", "template \"" + o->name() + "\" is defined twice; template names must be unique");
                 out.templates.push_back(std::move(o));
             }
         }
@@ -456,6 +495,14 @@ bool Builder::scene(const json& doc, SceneContent& out, std::string_view expecte
 }
 
 void Builder::resolve(const SceneContent& content) {
+    // Indexes built once, so that many references into many objects stay linear.
+    std::unordered_map<std::string_view, GameObject*> templates_by_name;
+    PathIndex roots, templates;
+    if (!ctx_.pending().empty()) {
+        for (auto& t : content.templates) templates_by_name.emplace(t->name(), t.get());  // first wins
+        roots.add(content.roots);
+        templates.add(content.templates);
+    }
     for (auto& p : ctx_.pending()) {
         GameObject* target = nullptr;
         std::string why;
@@ -463,17 +510,15 @@ void Builder::resolve(const SceneContent& content) {
             why = "empty object path (use null for no object)";
         } else if (p.path[0] == '@') {
             std::string name = p.path.substr(1);
-            for (auto& t : content.templates)
-                if (t->name() == name) target = t.get();
+            if (auto it = templates_by_name.find(name); it != templates_by_name.end()) target = it->second;
             size_t errors_before = ctx_.errors().size();
             if (!target) target = shared_template_(name, ctx_).get();
             if (!target)
                 why = ctx_.errors().size() > errors_before ? "template \"" + name + "\" has errors (above)"
                                                            : "no template \"" + name + "\"";
         } else {
-            std::vector<GameObject*> found;
-            match_path(content.roots, p.path, found);
-            if (found.empty()) match_path(content.templates, p.path, found);
+            std::vector<GameObject*> found = roots.find(p.path);
+            if (found.empty()) found = templates.find(p.path);
             if (found.empty())
                 why = "no object \"" + p.path + "\"";
             else if (found.size() > 1)
@@ -549,6 +594,10 @@ std::shared_ptr<GameObject> JsonSceneSource::shared_template(World& world, const
         return nullptr;
     }
     DataContext tctx(world, registry_, shown);
+    if (!check_numbers(doc, false, tctx)) {
+        for (auto& e : tctx.errors()) ctx.errors_push(e);
+        return nullptr;
+    }
     Builder b(*this, world, registry_, codecs_, tctx,
               [this, &world](const std::string& n, DataContext& c) { return shared_template(world, n, c); });
     SceneContent content;
@@ -579,6 +628,10 @@ SceneCheck JsonSceneSource::build_file(World& world, const fs::path& file, Scene
         return result;
     }
     DataContext ctx(world, registry_, shown);
+    if (!check_numbers(doc, true, ctx)) {
+        result.errors = ctx.errors();
+        return result;
+    }
     Builder b(*this, world, registry_, codecs_, ctx,
               [this, &world](const std::string& n, DataContext& c) { return shared_template(world, n, c); });
     b.scene(doc, out, file.stem().string());

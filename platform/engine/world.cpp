@@ -421,10 +421,12 @@ int World::deliver_message(GameObject& obj, std::string_view method, int arg) {
     const bool was_delivering = delivering_;
     delivering_ = true;
     int called = 0;
-    for (auto& [s, m] : listeners) {
-        if (s->destroyed()) continue;
+    for (auto& l : listeners) {  // not a structured binding: clang 14 cannot capture one
+        Script& s = *l.script;
+        const MethodInfo* m = l.method;
+        if (s.destroyed()) continue;
         ++called;
-        guarded(*s, m->name.c_str(), [&] { m->call(*s, arg); });
+        guarded(s, m->name.c_str(), [&] { m->call(s, arg); });
     }
     delivering_ = was_delivering;
     listeners.clear();

@@ -11,6 +11,8 @@
 #include "platform/engine/store.h"
 #include "platform/engine/visuals.h"
 #include "platform/engine/world.h"
+#include "platform/headless/play_checks.h"
+#include "platform/headless/press_check.h"
 
 namespace gb {
 
@@ -49,6 +51,13 @@ std::string join(const std::vector<std::string>& v, size_t from, size_t to = std
 bool parse_float(const std::string& s, float& out) { return from_text(s, out); }
 bool parse_int(const std::string& s, int& out) { return from_text(s, out); }
 
+// A number the parse already checked; the standard library's stof would throw
+// on a subnormal such as 1e-40.
+float number(const std::string& s) {
+    float f = 0;
+    return from_text(s, f) ? f : 0.0f;
+}
+
 bool same_value(const std::string& expected, const std::string& found) {
     if (expected == found) return true;
     float a, b;
@@ -86,7 +95,8 @@ bool PlayScript::parse(const std::string& text, const std::string& file, PlayScr
     while (std::getline(in, line)) {
         ++n;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        size_t first = line.find_first_not_of(" \t");
+        // Any white space counts as blank, vertical tabs and form feeds too.
+        size_t first = line.find_first_not_of(" \t\v\f\r\n");
         if (first == std::string::npos || line[first] == '#') continue;
         PlayCommand c;
         c.line = n;
@@ -97,6 +107,7 @@ bool PlayScript::parse(const std::string& text, const std::string& file, PlayScr
             error = file + ":" + std::to_string(n) + ": " + why;
             return false;
         }
+        if (tokens.empty()) continue;
         c.verb = tokens[0];
         c.args.assign(tokens.begin() + 1, tokens.end());
         c.rest = join(tokens, 1);
@@ -113,23 +124,8 @@ bool PlayScript::parse(const std::string& text, const std::string& file, PlayScr
                     " argument(s)";
             return false;
         }
-        float f;
-        int i;
-        bool ok = true;
-        if (c.verb == "wait") ok = parse_float(c.args[0], f) && f >= 0;
-        if (c.verb == "frames" || c.verb == "seed") ok = parse_int(c.args[0], i) && i >= 0;
-        if (c.verb == "tilt") ok = parse_float(c.args[0], f) && parse_float(c.args[1], f) && parse_float(c.args[2], f);
-        if (c.verb == "click") ok = c.args[0].find('.') != std::string::npos && (c.args.size() == 1 || parse_int(c.args[1], i));
-        if (c.verb == "drag")
-            ok = (c.args.size() == 3 && c.args[1] == "to") ||
-                 (c.args.size() == 4 && c.args[1] == "by" && parse_float(c.args[2], f) && parse_float(c.args[3], f));
-        if (c.verb == "expect") {
-            const std::string& what = c.args[0];
-            ok = ((what == "scene" || what == "requested" || what == "active" || what == "hidden") && c.args.size() == 2) ||
-                 ((what == "store" || what == "text" || what == "static") && c.args.size() >= 3);
-        }
-        if (!ok) {
-            error = file + ":" + std::to_string(n) + ": cannot read \"" + c.text + "\"";
+        if (!check_play_arguments(c, why)) {
+            error = file + ":" + std::to_string(n) + ": cannot read \"" + c.text + "\": " + why;
             return false;
         }
         out.commands_.push_back(std::move(c));
@@ -138,6 +134,11 @@ bool PlayScript::parse(const std::string& text, const std::string& file, PlayScr
 }
 
 bool PlayScript::load(const std::filesystem::path& file, PlayScript& out, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = file.string() + ": is a folder, not a play script";
+        return false;
+    }
     std::ifstream in(file);
     if (!in) {
         error = file.string() + ": cannot open the play script";
@@ -164,6 +165,47 @@ GameObject* PlayScript::lookup(const PlayCommand& c, World& world, const std::st
     return o;
 }
 
+bool PlayScript::press_at(const PlayCommand& c, World& world, GameObject& target) {
+    const PressAim aim = aim_press(world, target);
+    if (trace)
+        std::cout << "trace: line " << c.line << ": " << c.text << ": aimed at \"" << target.path() << "\" "
+                  << point_text(aim.point) << ", received by "
+                  << (aim.receiver ? "\"" + aim.receiver->path() + "\"" : std::string("nothing")) << "\n";
+    if (!aim.reaches) {
+        fail(c, aim.why);
+        return false;
+    }
+    world.input().press_pointer(aim.point);
+    return true;
+}
+
+// The active button bound to CLASS.METHOD (args[first]) with the optional
+// argument args[first + 1]. An interactable one wins; a disabled or hidden one
+// is still returned or named, so the failure can say why it cannot be pressed.
+GameObject* PlayScript::find_button(World& world, const std::vector<std::string>& args, size_t first,
+                                    std::string& why) {
+    const std::string& target = args[first];
+    const std::string cls = target.substr(0, target.find('.'));
+    const std::string method = target.substr(target.find('.') + 1);
+    int arg = 0;
+    const bool with_arg = args.size() == first + 2 && parse_int(args[first + 1], arg);
+    GameObject *live = nullptr, *disabled = nullptr, *hidden = nullptr;
+    world.visit_all([&](GameObject& o) {
+        auto* b = o.get<Button>();
+        if (!b || !b->enabled() || b->method != method || (with_arg && (!b->has_arg || b->arg != arg))) return;
+        Script* r = b->receiver();
+        if (!r || std::string(r->kind()) != cls) return;
+        GameObject*& slot = !o.active() ? hidden : b->interactable ? live : disabled;
+        if (!slot) slot = &o;
+    });
+    const std::string named = target + (with_arg ? " " + args[first + 1] : "");
+    if (live) return live;
+    if (disabled) return disabled;  // aim_press says it is disabled
+    why = hidden ? "the button bound to " + named + ", \"" + hidden->path() + "\", is hidden"
+                 : "no active button is bound to " + named;
+    return nullptr;
+}
+
 PlayScript::Status PlayScript::tick(World& world) {
     while (status_ == Status::Running) {
         if (pc_ >= commands_.size()) {
@@ -188,12 +230,12 @@ bool PlayScript::run(const PlayCommand& c, World& world) {
         return true;
     }
     if (v == "wait") {
-        if (phase_++ == 0) until_ = world.time() + std::stod(c.args[0]);
+        if (phase_++ == 0) until_ = world.time() + number(c.args[0]);
         return world.time() + 1e-6 >= until_;
     }
     if (v == "frames") return phase_++ >= std::stoi(c.args[0]);
     if (v == "tilt") {
-        in.acceleration = {std::stof(c.args[0]), std::stof(c.args[1]), std::stof(c.args[2])};
+        in.acceleration = {number(c.args[0]), number(c.args[1]), number(c.args[2])};
         return true;
     }
     if (v == "seed") {
@@ -240,7 +282,7 @@ bool PlayScript::run(const PlayCommand& c, World& world) {
         if (phase_ == 0) {
             GameObject* o = lookup(c, world, c.args[0]);
             if (!o) return true;
-            in.press_pointer(PointerSystem::screen_point_of(world, *o));
+            if (!press_at(c, world, *o)) return true;
             ++phase_;
             return false;
         }
@@ -253,25 +295,13 @@ bool PlayScript::run(const PlayCommand& c, World& world) {
     }
     if (v == "click") {
         if (phase_ == 0) {
-            std::string cls = c.args[0].substr(0, c.args[0].find('.'));
-            std::string method = c.args[0].substr(c.args[0].find('.') + 1);
-            int arg = 0;
-            bool with_arg = c.args.size() == 2 && parse_int(c.args[1], arg);
-            GameObject* hit = nullptr;
-            world.visit_active([&](GameObject& o) {
-                auto* b = o.get<Button>();
-                if (!b || !b->enabled() || b->method != method || (with_arg && (!b->has_arg || b->arg != arg)))
-                    return true;
-                Script* r = b->receiver();
-                if (!r || std::string(r->kind()) != cls) return true;
-                hit = &o;
-                return false;
-            });
+            std::string why;
+            GameObject* hit = find_button(world, c.args, 0, why);
             if (!hit) {
-                if (trace) std::cout << "trace: no active button bound to " << c.args[0] << "\n";
-                return fail(c, "no active button is bound to " + c.args[0] + (with_arg ? " " + c.args[1] : ""));
+                if (trace) std::cout << "trace: line " << c.line << ": " << c.text << ": " << why << "\n";
+                return fail(c, why);
             }
-            in.press_pointer(PointerSystem::screen_point_of(world, *hit));
+            if (!press_at(c, world, *hit)) return true;
             ++phase_;
             return false;
         }
@@ -291,7 +321,7 @@ bool PlayScript::run(const PlayCommand& c, World& world) {
                 if (!t) return true;
                 to_ = PointerSystem::screen_point_of(world, *t);
             } else {
-                float dx = std::stof(c.args[2]), dy = std::stof(c.args[3]);
+                float dx = number(c.args[2]), dy = number(c.args[3]);
                 to_ = PointerSystem::to_screen(world, *o, o->world_position().xy() + Vec2{dx, dy});
             }
             in.press_pointer(from_);
@@ -342,6 +372,26 @@ bool PlayScript::check(const PlayCommand& c, World& world) {
         } else if (o->active()) {
             fail(c, "it is active");
         }
+        return true;
+    }
+    if (what == "covered" || what == "blocked") {
+        // The opposite of a press: something must take or swallow it.
+        GameObject* o = nullptr;
+        if (what == "covered") {
+            o = lookup(c, world, name);
+            if (!o) return true;
+        } else {
+            std::string why;
+            std::vector<std::string> button(c.args.begin() + 1, c.args.end());
+            o = find_button(world, button, 0, why);
+            if (!o) return fail(c, why);
+        }
+        const PressAim aim = aim_press(world, *o);
+        if (trace)
+            std::cout << "trace: line " << c.line << ": expect " << what << " aimed at \"" << o->path() << "\" "
+                      << point_text(aim.point) << ", received by "
+                      << (aim.receiver ? "\"" + aim.receiver->path() + "\"" : std::string("nothing")) << "\n";
+        if (aim.reaches) fail(c, "a press at " + point_text(aim.point) + " reaches \"" + o->path() + "\"");
         return true;
     }
     if (what == "store") {

@@ -51,6 +51,10 @@ private:
     bool fail(const PlayCommand& c, const std::string& what);
     GameObject* lookup(const PlayCommand& c, World& world, const std::string& name);
     bool check(const PlayCommand& c, World& world);
+    // Presses the pointer on `target`, or fails the command with the reason the
+    // press would not reach it (covered, disabled, hidden, off screen, no area).
+    bool press_at(const PlayCommand& c, World& world, GameObject& target);
+    GameObject* find_button(World& world, const std::vector<std::string>& args, size_t first, std::string& why);
 
     std::string file_;
     std::vector<PlayCommand> commands_;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/sdl/picture_limits.h"
 #include "platform/sdl/svg_size.h"
 
 namespace gb {
@@ -24,7 +25,11 @@ std::string file_head(const std::filesystem::path& path) {
 bool DeclaredPictureSizes::declared_size(const std::filesystem::path& path, Vec2& pixels) {
     std::string head = file_head(path);
     int w = 0, h = 0;
-    bool ok = AssetIndex::is_svg(path) ? svg_declared_size(head, w, h) : png_declared_size(head, w, h);
+    const bool svg = AssetIndex::is_svg(path);
+    bool ok = svg ? svg_declared_size(head, w, h) : png_declared_size(head, w, h);
+    // A size past the caps is never drawn (the placeholder stands in), so it is no size to report.
+    ok = ok && w <= PictureLimits::kMaxSide && h <= PictureLimits::kMaxSide &&
+         (svg || static_cast<long long>(w) * h <= PictureLimits::kMaxPixels);
     if (ok) pixels = {static_cast<float>(w), static_cast<float>(h)};
     return ok;
 }

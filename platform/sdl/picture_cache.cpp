@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "platform/sdl/asset_index.h"
-#include "platform/sdl/svg_size.h"
+#include "platform/sdl/picture_limits.h"
 
 namespace gb {
 
@@ -69,24 +69,49 @@ PictureCache::Picture& PictureCache::get(std::string_view name, std::string_view
     return *pictures_.emplace(p->name, std::move(p)).first->second;
 }
 
+namespace {
+
+// Reads at most `cap` + 1 bytes, so a huge file is known to be huge without
+// being read whole.
+bool read_capped(const std::filesystem::path& path, size_t cap, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.resize(cap + 1);
+    in.read(out.data(), static_cast<std::streamsize>(out.size()));
+    out.resize(static_cast<size_t>(in.gcount()));
+    return true;
+}
+
+}  // namespace
+
+// Every picture passes its caps (file size, claimed size, element count)
+// before any raster exists; an SVG is only ever rasterised through the sized
+// call, never at whatever natural size nanosvg would measure.
 void PictureCache::load_info(Picture& p) {
-    SDL_Surface* s = nullptr;
+    std::string bytes;
+    std::string why;
+    int w = 0, h = 0;
+    if (!read_capped(p.path, max_picture_bytes(p.svg), bytes)) {
+        why = "cannot be opened";
+    } else if (check_picture(bytes, p.svg, w, h, why)) {
+        why.clear();
+    }
+    if (!why.empty()) {
+        std::fprintf(stderr, "picture \"%s\": %s %s; drawing a placeholder\n", p.name.c_str(),
+                     p.path.string().c_str(), why.c_str());
+        return;
+    }
     if (p.svg) {
-        std::ifstream in(p.path, std::ios::binary);
-        p.svg_text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (p.svg_text.empty()) {
-            std::fprintf(stderr, "picture \"%s\": %s is empty; drawing a placeholder\n", p.name.c_str(),
-                         p.path.string().c_str());
-            return;
-        }
-        // Its declared size is enough; it is rasterised at the size it is drawn.
-        if (svg_declared_size(p.svg_text, p.native_w, p.native_h)) return;
-        if (SDL_RWops* rw = SDL_RWFromConstMem(p.svg_text.data(), static_cast<int>(p.svg_text.size()))) {
-            s = IMG_LoadSVG_RW(rw);
-            SDL_RWclose(rw);
-        }
-    } else {
-        s = IMG_Load(p.path.string().c_str());
+        // Its size is known; it is rasterised at the size it is drawn.
+        p.svg_text = std::move(bytes);
+        p.native_w = w;
+        p.native_h = h;
+        return;
+    }
+    SDL_Surface* s = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
+        s = IMG_LoadPNG_RW(rw);
+        SDL_RWclose(rw);
     }
     if (!s) {
         std::fprintf(stderr, "picture \"%s\": cannot read %s (%s); drawing a placeholder\n", p.name.c_str(),
@@ -95,9 +120,7 @@ void PictureCache::load_info(Picture& p) {
     }
     p.native_w = s->w;
     p.native_h = s->h;
-    // The native-size raster is kept: it is also the first size most pictures need.
-    if (SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear))
-        p.rasters.push_back({p.svg ? 0 : kAnyStep, t, frame_});
+    if (SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear)) p.rasters.push_back({kAnyStep, t, frame_});
     SDL_FreeSurface(s);
 }
 
@@ -126,6 +149,11 @@ SDL_Texture* PictureCache::texture(Picture& p, float w, float h) {
             return r.texture;
         }
     if (SDL_Texture* t = rasterise(p, step)) return t;
+    // A file nanosvg will not draw is not parsed again every frame: it stays
+    // the placeholder, said once.
+    std::fprintf(stderr, "picture \"%s\": cannot draw %s (%s); drawing a placeholder\n", p.name.c_str(),
+                 p.path.string().c_str(), IMG_GetError());
+    p.native_w = p.native_h = 0;
     return placeholder();
 }
 

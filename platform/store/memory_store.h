@@ -34,6 +34,13 @@ public:
     // Sets a value of any type; how SqliteStore fills and updates its copy.
     void put(std::string_view key, Value value);
     size_t size() const { return values_.size(); }
+    // The value under `key`, or null when absent.
+    const Value* value(std::string_view key) const { return find(key); }
+    // Calls fn(key, value) for every entry, in no particular order.
+    template <class F>
+    void for_each(F&& fn) const {
+        for (const auto& [key, v] : values_) fn(key, v);
+    }
 
 private:
     // Transparent hashing lets lookups take a string_view without a copy.

@@ -49,13 +49,22 @@ SqliteStore::SqliteStore(const fs::path& folder) : file_(folder / kFileName) {
     open();
 }
 
-void SqliteStore::open() {
-    constexpr const char* in_memory = "saving to memory only until the game quits";
+SqliteStore::~SqliteStore() {
+    // The last chance this run to save what a refusing disk kept in memory.
+    if (!unsaved_.empty()) write_through();
+}
 
+namespace {
+constexpr const char* kKeeping = "keeping changes in memory and saving them as soon as it takes writes";
+constexpr auto kRetryEvery = std::chrono::seconds(2);
+}  // namespace
+
+void SqliteStore::open() {
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
     if (ec) {
-        say({"cannot create the folder for ", quoted(file_), " (", ec.message(), "); ", in_memory});
+        say({"cannot create the folder for ", quoted(file_), " (", ec.message(), "); ", kKeeping});
+        write_failure_reported_ = true;
         return;
     }
 
@@ -66,7 +75,8 @@ void SqliteStore::open() {
         std::error_code moved;
         const std::optional<fs::path> aside = move_aside(file_, moved);
         if (!aside) {
-            say({damage, " and could not be moved aside (", moved.message(), "); ", in_memory});
+            say({damage, " and could not be moved aside (", moved.message(), "); ", kKeeping});
+            write_failure_reported_ = true;
             return;
         }
         damage += join({"; moved it to ", quoted(*aside)});
@@ -74,8 +84,19 @@ void SqliteStore::open() {
     }
 
     if (opened.status != StoreFile::Status::ok) {
-        const std::string cannot = join({"cannot open ", quoted(file_), " (", opened.reason, ")"});
-        say({damage, damage.empty() ? "" : ", but ", cannot, "; ", in_memory});
+        const std::string cannot = join({"cannot open ", quoted(file_), " for writing (", opened.reason, ")"});
+        write_failure_reported_ = true;
+        // Merely unwritable: show what it holds; the file stays exactly where it is.
+        if (damage.empty()) {
+            StoreFile readable = read_store_file(file_);
+            if (readable.status == StoreFile::Status::ok) {
+                cache_ = std::move(readable.rows);
+                read_only_ = true;
+                say({cannot, "; showing what it holds, ", kKeeping});
+                return;
+            }
+        }
+        say({damage, damage.empty() ? "" : ", but ", cannot, "; ", kKeeping});
         return;
     }
     if (!damage.empty()) say({damage, " and started an empty store"});
@@ -86,35 +107,105 @@ void SqliteStore::open() {
     erase_ = std::move(opened.erase);
 }
 
-// A write the disk refused (full, yanked, read-only) is still kept in memory so
-// the game sees its own writes; the player is told once rather than per write.
-void SqliteStore::check_step(int rc) {
-    if (rc == SQLITE_DONE || write_failure_reported_) return;
-    write_failure_reported_ = true;
-    say({"could not save to ", quoted(file_), " (", sqlite3_errmsg(db_.get()),
-         "); keeping changes in memory"});
+// A later chance to write: the folder came back, the mount is writable, the
+// disk has room. The file's rows join the cache except where this run has
+// newer values of its own, so neither side is lost.
+bool SqliteStore::open_for_writing() {
+    std::error_code ec;
+    fs::create_directories(file_.parent_path(), ec);
+    if (ec) return false;
+    StoreFile opened = open_store_file(file_);
+    if (opened.status != StoreFile::Status::ok) return false;
+    opened.rows.for_each([&](const std::string& key, const MemoryStore::Value& v) {
+        if (!unsaved_.contains(key)) cache_.put(key, v);
+    });
+    db_ = std::move(opened.db);
+    put_ = std::move(opened.put);
+    erase_ = std::move(opened.erase);
+    read_only_ = false;
+    return true;
 }
 
-void SqliteStore::write(std::string_view key, MemoryStore::Value value) {
-    if (sqlite3_stmt* s = put_.get()) {
-        bind_text(s, 1, key);
-        if (const int* i = std::get_if<int>(&value)) {
+void SqliteStore::report_failure(std::string_view why) {
+    if (write_failure_reported_) return;
+    write_failure_reported_ = true;
+    say({"could not save to ", quoted(file_), " (", why, "); ", kKeeping});
+}
+
+// Writes the cache's value of `key` (or its absence) to the file, as one
+// committed transaction. False, with the reason reported once, when the disk refuses.
+bool SqliteStore::store_row(std::string_view key) {
+    const MemoryStore::Value* value = cache_.value(key);
+    sqlite3_stmt* s = value ? put_.get() : erase_.get();
+    if (!s) return false;
+    bind_text(s, 1, key);
+    if (value) {
+        if (const int* i = std::get_if<int>(value)) {
             sqlite3_bind_int(s, 2, static_cast<int>(StoredType::integer));
             sqlite3_bind_int(s, 3, *i);
-        } else if (const float* f = std::get_if<float>(&value)) {
+        } else if (const float* f = std::get_if<float>(value)) {
             sqlite3_bind_int(s, 2, static_cast<int>(StoredType::real));
             sqlite3_bind_double(s, 3, static_cast<double>(*f));
         } else {
             sqlite3_bind_int(s, 2, static_cast<int>(StoredType::text));
-            bind_text(s, 3, std::get<std::string>(value));
+            bind_text(s, 3, std::get<std::string>(*value));
         }
-        // Autocommit: this one statement is the whole transaction, committed
-        // and synced to the log before step returns.
-        const int rc = sqlite3_step(s);
-        sqlite3_reset(s);
-        check_step(rc);
+        sqlite3_bind_int64(s, 4, static_cast<sqlite3_int64>(row_checksum(key, *value)));
     }
+    // Autocommit: this one statement is the whole transaction, committed
+    // and synced to the log before step returns.
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    if (rc == SQLITE_DONE) return true;
+    report_failure(sqlite3_errmsg(db_.get()));
+    return false;
+}
+
+bool SqliteStore::write_through() {
+    if (unsaved_.empty()) return true;
+    if (!db_ && !open_for_writing()) return false;
+    // One transaction for the lot: a log page per key would not fit a disk
+    // that has only just found room. A key counts as saved once it commits.
+    if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        report_failure(sqlite3_errmsg(db_.get()));
+        return false;
+    }
+    bool all = true;
+    for (const std::string& key : unsaved_)
+        if (!(all = store_row(key))) break;
+    if (!all || sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        report_failure(sqlite3_errmsg(db_.get()));
+        if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    unsaved_.clear();
+    if (write_failure_reported_) say({"saved the changes kept in memory to ", quoted(file_)});
+    write_failure_reported_ = false;
+    return true;
+}
+
+void SqliteStore::retry_now_and_then() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < next_retry_) return;
+    next_retry_ = now + kRetryEvery;
+    write_through();
+}
+
+void SqliteStore::settle(std::string_view key) {
+    if (db_ && store_row(key)) {
+        if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
+    } else {
+        unsaved_.emplace(key);
+    }
+    if (!unsaved_.empty()) retry_now_and_then();
+}
+
+// A write the disk refused (full, yanked, read-only) is still kept in memory so
+// the game sees its own writes, and stays listed as unsaved until it is on disk.
+void SqliteStore::write(std::string_view key, MemoryStore::Value value) {
     cache_.put(key, std::move(value));
+    settle(key);
 }
 
 int SqliteStore::get_int(std::string_view key, int fallback) {
@@ -146,16 +237,12 @@ void SqliteStore::set_string(std::string_view key, std::string_view value) {
 }
 
 void SqliteStore::remove(std::string_view key) {
-    if (sqlite3_stmt* s = erase_.get()) {
-        bind_text(s, 1, key);
-        const int rc = sqlite3_step(s);
-        sqlite3_reset(s);
-        check_step(rc);
-    }
     cache_.remove(key);
+    settle(key);
 }
 
 void SqliteStore::flush() {
+    write_through();
     // TRUNCATE leaves a zero-length log behind. If a reader blocks it, the
     // writes are still safe in the log and the next flush tries again.
     if (db_) sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

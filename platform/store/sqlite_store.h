@@ -10,12 +10,18 @@
 // type gives the fallback. NaN floats are saved as NULL and read back as NaN.
 //
 // Opening never throws. A damaged file (not a database, fails quick_check, a
-// folder in its place) is moved aside and the store starts empty; if no file
-// can be used at all the store keeps data in memory for this run. Either way
-// one line on stderr says what happened and where.
+// folder in its place) is moved aside and the store starts empty. A file that
+// is only unwritable (a read-only folder or mount, a full disk) is never moved:
+// it is read as it is, so the player's progress shows, and new writes are kept
+// in memory and written through as soon as the file takes writes again (tried
+// at most every few seconds, on flush, and when the store closes). Writes the
+// disk refuses later (full, I/O error) are kept and retried the same way.
+// Either way one line on stderr says what happened and where.
 //
 // Not thread-safe: use it from one thread, like the rest of the engine.
+#include <chrono>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -49,14 +55,29 @@ public:
     // Nothing depends on it for durability; it keeps the folder tidy.
     void flush() override;
 
-    // False when no save file could be used and data lives only in memory.
+    ~SqliteStore() override;
+
+    // False when no save file takes writes now and new data lives only in memory.
     bool persistent() const { return db_ != nullptr; }
+    // True when the store shows a file it could only read.
+    bool read_only() const { return read_only_; }
+    // Keys whose latest value (or removal) is not on disk yet. Zero means
+    // every write the game made is durable.
+    size_t unsaved() const { return unsaved_.size(); }
+    bool saved(std::string_view key) const { return db_ && !unsaved_.contains(key); }
+    // Tries at once to write the unsaved keys through; true when none remain.
+    bool write_through();
     const std::filesystem::path& file() const { return file_; }
 
 private:
     void open();
+    bool open_for_writing();
     void write(std::string_view key, MemoryStore::Value value);
-    void check_step(int rc);
+    bool store_row(std::string_view key);
+    void report_failure(std::string_view why);
+    void retry_now_and_then();
+    // After a change of `key` in the cache: writes it, or lists it as unsaved.
+    void settle(std::string_view key);
 
     std::filesystem::path file_;
     MemoryStore cache_;
@@ -65,6 +86,10 @@ private:
     sqlite::Stmt put_;
     sqlite::Stmt erase_;
     bool write_failure_reported_ = false;
+    bool read_only_ = false;
+    // Ordered so keys are written through in a stable order.
+    std::set<std::string, std::less<>> unsaved_;
+    std::chrono::steady_clock::time_point next_retry_{};
 };
 
 }  // namespace gb

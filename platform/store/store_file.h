@@ -3,10 +3,12 @@
 // SqliteStore so the store itself only decides what to do when this fails.
 //
 // Layout: one table,
-//   entries(key TEXT PRIMARY KEY, type INTEGER, value)
+//   entries(key TEXT PRIMARY KEY, type INTEGER, value, sum INTEGER)
 // where type is a StoredType and value has no declared affinity, so SQLite
 // keeps ints as INTEGER, floats as REAL and strings as TEXT.
+#include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <string>
 
 #include "platform/store/memory_store.h"
@@ -27,11 +29,21 @@ struct StoreFile {
     std::string reason;  // for the one line on stderr when status != ok
 
     sqlite::Db db;
-    sqlite::Stmt put;    // ?1 key, ?2 type, ?3 value; insert or replace
+    sqlite::Stmt put;    // ?1 key, ?2 type, ?3 value, ?4 sum; insert or replace
     sqlite::Stmt erase;  // ?1 key
     MemoryStore rows;    // what the file held at open
 };
 
 StoreFile open_store_file(const std::filesystem::path& file);
+
+// The checksum kept with each row, over its key, type and value; a row whose
+// sum does not match is damage SQLite's page checks cannot see.
+uint32_t row_checksum(std::string_view key, const MemoryStore::Value& value);
+
+// Opens the file only to read it, for a folder or disk that refuses writes:
+// the same checks, all rows, and no statements to change it (db is closed
+// again). Never creates anything beside the file; a WAL file without its log
+// is read as it stands.
+StoreFile read_store_file(const std::filesystem::path& file);
 
 }  // namespace gb

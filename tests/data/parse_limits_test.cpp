@@ -75,7 +75,26 @@ const HostileCase kHostile[] = {
     {"long_escaped_string", [] { return kPantry + R"("label": ")" + repeat("\\\"", 40000) + R"("}}]}]})"; },
      "line 1, column 80: a string longer than 65536 bytes"},
     {"huge_number", [] { return R"({"objects": [{"name": "a", "rotation": 1e400}]})"; },
-     "number overflow parsing '1e400'"},
+     "line 1, column 40: number overflow parsing '1e400'"},
+    {"huge_number_after_a_string_holding_it",
+     [] { return "{\"objects\": [{\"name\": \"1e400\",\n \"rotation\": 1e400}]}"; },
+     "line 2, column 14: number overflow parsing '1e400'"},
+    {"position_out_of_range", [] { return R"({"objects": [{"name": "a", "position": [0, 1e300]}]})"; },
+     R"(object "a" > position[1]: number out of range)"},
+    {"scale_out_of_range", [] { return R"({"objects": [{"name": "a", "scale": -1e300}]})"; },
+     R"(object "a" > scale: number out of range)"},
+    {"size_out_of_range_in_a_child",
+     [] {
+         return R"({"objects": [{"name": "a", "children": [{"name": "b", "image": {"size": [1e300, 5]}}]}]})";
+     },
+     R"(object "a/b" > image.size[0]: number out of range)"},
+    {"template_number_out_of_range",
+     [] { return R"({"objects": [], "templates": [{"name": "t", "area": {"size": [1, 1e39]}}]})"; },
+     R"(object "t" > area.size[1]: number out of range)"},
+    {"list_field_out_of_range", [] { return kPantry + R"("weights": [1, 2, 1e300]}}]}]})"; },
+     R"(object "a" > Pantry.weights[2]: number out of range)"},
+    {"unsigned_int_wraps_no_more", [] { return kPantry + R"("count": 18446744073709551615}}]}]})"; },
+     R"(object "a" > Pantry.count: integer out of range)"},
     {"float_out_of_range", [] { return kPantry + R"("weight": 1e39}}]}]})"; },
      R"(object "a" > Pantry.weight: number out of range)"},
     {"rotation_out_of_range", [] { return R"({"objects": [{"name": "a", "rotation": -1e300}]})"; },
@@ -116,6 +135,22 @@ TEST(HostileFiles, TooLargeAFile) {
     ASSERT_EQ(check.errors.size(), 1u);
     EXPECT_EQ(check.errors[0],
               "scenes/huge.json: file is 17825818 bytes; scene files may be at most 16777216");
+}
+
+// 100,000 templates used to be compared pair by pair; now the duplicate is
+// found by a hashed set (and references by an index), in one pass.
+TEST(HostileFiles, ManyTemplatesWithOneDuplicate) {
+    ScratchScenes scratch;
+    std::string text = R"({"objects": [{"name": "a", "scripts": [{"class": "Pantry", "fields": {"count": 1}}]}], "templates": [)";
+    constexpr int kTemplates = 99990;  // under the cap of 100,000 objects a file
+    for (int i = 0; i < kTemplates; ++i) text += R"({"name": "t)" + std::to_string(i) + R"("},)";
+    text += R"({"name": "t77"}]})";
+    scratch.write("many", text);
+    SceneData data(scratch.dir());
+    SceneCheck check = data.check("many");
+    ASSERT_EQ(check.errors.size(), 1u);
+    EXPECT_EQ(check.errors[0],
+              R"(scenes/many.json: object "t77" > name: template "t77" is defined twice; template names must be unique)");
 }
 
 TEST(HostileFiles, DeepButWithinTheLimitLoads) {

@@ -147,3 +147,109 @@ TEST(PlayScript, BinaryExitsNonZeroOnFailedExpect) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press aimed at a target fails, naming why, when the target would not get it.
+TEST(PlayScript, PressesThatLandElsewhereFail) {
+    struct Case {
+        const char* line;
+        const char* message;  // empty: the line passes
+    };
+    const Case cases[] = {
+        {"click PlayTicker.Pressed 1", ""},
+        {"tap OpenButton", ""},
+        {"click PlayTicker.Pressed 2",
+         "p.play:2: click PlayTicker.Pressed 2: the press at (960, 540) went to \"Canvas/ConsentPanel\", which "
+         "covers \"Menu/CoveredButton\""},
+        {"tap CoveredButton", "went to \"Canvas/ConsentPanel\", which covers \"Menu/CoveredButton\""},
+        {"click PlayTicker.Pressed 3", "p.play:2: click PlayTicker.Pressed 3: \"Menu/DisabledButton\" is disabled"},
+        {"click PlayTicker.Pressed 4",
+         "p.play:2: click PlayTicker.Pressed 4: the button bound to PlayTicker.Pressed 4, \"Menu/HiddenButton\", is "
+         "hidden"},
+        {"tap HiddenButton", "p.play:2: tap HiddenButton: object \"HiddenButton\" is hidden"},
+        {"click PlayTicker.Pressed 5", "\"Menu/OffButton\" is off screen, at (3960, 540)"},
+        {"tap Label", "p.play:2: tap Label: \"Menu/Label\" has no area to press"},
+        {"tap FlatButton", "p.play:2: tap FlatButton: \"Menu/FlatButton\" has no area to press"},
+        {"expect covered CoveredButton", ""},
+        {"expect blocked PlayTicker.Pressed 2", ""},
+        {"expect covered DisabledButton", ""},
+        {"expect covered OpenButton", "p.play:2: expect covered OpenButton: a press at (360, 240) reaches "
+                                      "\"Menu/OpenButton\""},
+        {"expect blocked PlayTicker.Pressed 1", "reaches \"Menu/OpenButton\""},
+    };
+    for (const auto& c : cases) {
+        gb::Game g(fixture_options());
+        gb::PlayScript play;
+        std::string error;
+        ASSERT_TRUE(gb::PlayScript::parse(std::string("start play_press\n") + c.line + "\n", "p.play", play, error))
+            << error;
+        const bool passes = *c.message == 0;
+        EXPECT_EQ(g.play(play) == gb::PlayScript::Status::Passed, passes) << c.line << ": " << play.failure();
+        if (!passes) {
+            EXPECT_NE(play.failure().find(c.message), std::string::npos) << play.failure();
+        }
+    }
+    // The uncovered press really arrives; the covered one never does.
+    gb::Game g(fixture_options());
+    gb::PlayScript play;
+    std::string error;
+    ASSERT_TRUE(gb::PlayScript::parse("start play_press\nclick PlayTicker.Pressed 1\ntap OpenButton\n", "p.play",
+                                      play, error));
+    EXPECT_EQ(g.play(play), gb::PlayScript::Status::Passed) << play.failure();
+    EXPECT_EQ(g.store().get_int("pressed1"), 2);
+    EXPECT_FALSE(g.store().has_key("pressed2"));
+}
+
+// Lines that once crashed, hung or slipped through: each is refused with its line and a reason.
+TEST(PlayScript, HostileLinesAreRefusedWithAReason) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait inf\n", "h.play:1: cannot read \"wait inf\": the wait must be"},
+        {"wait 1e30\n", "h.play:1: cannot read \"wait 1e30\": the wait must be"},
+        {"wait nan\n", "cannot read \"wait nan\""},
+        {"wait -1\n", "cannot read \"wait -1\""},
+        {"frames 99999999\n", "the frame count must be"},
+        {"tilt nan 0 0\n", "h.play:1: cannot read \"tilt nan 0 0\": each tilt value"},
+        {"tilt 0 inf 0\n", "each tilt value"},
+        {"tilt 0 0 1e30\n", "each tilt value"},
+        {"drag a by 1e300 0\n", "the offsets must be"},
+        {"drag a by nan 0\n", "the offsets must be"},
+        {"click nodot\n", "the button is named CLASS.METHOD"},
+        {"click A.B x\n", "the button's argument must be a whole number"},
+        {"seed -3\n", "the seed must be"},
+        {"expect covered\n", "\"expect\" takes 2 or more argument(s)"},
+        {"\v\nwait soon\n", "h.play:2: cannot read \"wait soon\""},
+    };
+    for (const auto& c : cases) {
+        gb::PlayScript play;
+        std::string error;
+        EXPECT_FALSE(gb::PlayScript::parse(c.text, "h.play", play, error)) << c.text;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.text << " -> " << error;
+    }
+}
+
+// Blank lines of any white space are skipped; subnormal numbers read as numbers.
+TEST(PlayScript, OddWhiteSpaceAndTinyNumbersRun) {
+    gb::Game g(fixture_options());
+    gb::PlayScript play;
+    std::string error;
+    ASSERT_TRUE(gb::PlayScript::parse("\v\n\f\n \v\f \n\r\nstart play_first\ntilt 1e-40 0 0\ndrag banner by 1e-40 0\n"
+                                      "wait 1e-40\n",
+                                      "w.play", play, error))
+        << error;
+    EXPECT_EQ(play.size(), 4u);
+    EXPECT_EQ(g.play(play), gb::PlayScript::Status::Passed) << play.failure();
+}
+
+TEST(PlayScript, AFolderIsNotAPlayScript) {
+    gb::PlayScript play;
+    std::string error;
+    EXPECT_FALSE(gb::PlayScript::load(kFixtures, play, error));
+    EXPECT_NE(error.find(kFixtures + ": is a folder, not a play script"), std::string::npos) << error;
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // A small script used by the play-script fixtures.
 #include "platform/engine/registry.h"
 #include "platform/engine/store.h"
@@ -12,7 +13,8 @@ public:
     gb::Ref<gb::Text> label;
 
     static void describe(gb::Describe<PlayTicker>& d) {
-        d.field("banner", &PlayTicker::banner).field("label", &PlayTicker::label).method("Next", &PlayTicker::Next);
+        d.field("banner", &PlayTicker::banner).field("label", &PlayTicker::label).method("Next", &PlayTicker::Next)
+            .method("Pressed", &PlayTicker::Pressed);
     }
     static void register_all(gb::ScriptRegistry& r) {
         r.add<PlayTicker>("PlayTicker");
@@ -25,6 +27,11 @@ public:
         start_sequence(tick());
     }
     void Next() { world().scenes().load("play_second"); }
+    // Counts clicks per button argument, so a play can check a press arrived.
+    void Pressed(int which) {
+        const std::string key = "pressed" + std::to_string(which);
+        world().store().set_int(key, world().store().get_int(key) + 1);
+    }
 
 private:
     gb::Task tick() {
