@@ -8,7 +8,7 @@ if(NOT GB_BENCH_FLOOR_DIR)
     endif()
   endforeach()
 endif()
-gb_add_bench(floor_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/floor_bench.cpp LIBS gb_sdl gb_headless)
+gb_add_bench(floor_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/floor_bench.cpp ${CMAKE_CURRENT_SOURCE_DIR}/child_usage.cpp LIBS gb_sdl gb_headless)
 target_compile_definitions(floor_bench PRIVATE GB_BENCH_FLOOR_DIR="${GB_BENCH_FLOOR_DIR}"
   GB_GAME_BINARY="$<TARGET_FILE:glimmerbake>")
 add_dependencies(floor_bench glimmerbake)

@@ -18,15 +18,9 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/release/bench/floor_bench [repetitions]
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/time.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_usage.h"
 #include "platform/engine/easing.h"
 #include "platform/engine/object.h"
 #include "platform/engine/registry.h"
@@ -43,7 +38,6 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
 
-extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
@@ -165,67 +159,13 @@ bool write_disc_png(const fs::path& file) {
 
 // ---------------------------------------------------------------- measuring children
 
-struct Usage {
-    bool ok = false;
-    double cpu = 0, wall = 0;  // seconds
-    double rss = 0;            // KiB
-};
-
-Usage run(const std::vector<std::string>& args, bool quiet = true) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    if (quiet) posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    Usage u;
-    pid_t pid = 0;
-    auto t0 = std::chrono::steady_clock::now();
-    int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) return u;
-    int status = 0;
-    rusage ru{};
-    wait4(pid, &status, 0, &ru);
-    u.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    u.cpu = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) * 1e-6;
-    u.rss = double(ru.ru_maxrss);
-    u.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return u;
-}
-
-std::string self_path() {
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return {};
-    buf[n] = 0;
-    return buf;
-}
-
 bool build_floor(const fs::path& src_dir, const fs::path& out_dir, const char* name) {
     std::string cmd = "g++ -O2 -o '" + (out_dir / name).string() + "' '" + (src_dir / (std::string(name) + ".cpp")).string() +
                       "' $(sdl2-config --cflags --libs)";
     return std::system(cmd.c_str()) == 0;
 }
 
-struct Series {
-    std::vector<double> r;
-    void add(double num, double den) {
-        if (den > 0) r.push_back(num / den);
-    }
-    void print(const char* what, double goal) const {
-        if (r.empty()) {
-            std::printf("%-44s  (no runs)\n", what);
-            return;
-        }
-        auto s = r;
-        std::sort(s.begin(), s.end());
-        double med = s[s.size() / 2];
-        std::printf("%-44s  %6.2fx  (%.2f-%.2f over %zu)", what, med, s.front(), s.back(), s.size());
-        if (goal > 0) std::printf("  goal <= %.1fx: %s", goal, med <= goal ? "met" : "NOT met");
-        std::printf("\n");
-    }
-};
+using gb::bench::Series;
 
 int driver(int reps) {
     const char* env_dir = std::getenv("GB_BENCH_FLOOR_DIR");
@@ -240,23 +180,23 @@ int driver(int reps) {
         std::fprintf(stderr, "floor_bench: could not write %s\n", (work / "assets/pictures/floor_disc.png").c_str());
         return 1;
     }
-    const std::string self = self_path(), sprites = (work / "sprites").string(), empty = (work / "empty").string();
+    const std::string self = gb::bench::self_path(), sprites = (work / "sprites").string(), empty = (work / "empty").string();
     const std::string assets = (work / "assets").string();
     const std::string game = GB_GAME_BINARY, game_data = (work / "game-data").string();
     auto engine = [&](int frames, bool present) {
-        return run({self, "--child", assets, std::to_string(frames), present ? "present" : "logic"});
+        return gb::bench::run({self, "--child", assets, std::to_string(frames), present ? "present" : "logic"});
     };
     constexpr int kFrames = 600, kLogicFrames = 60000;
     std::printf("renderer: %s; floor from %s; %d repetitions\n", software() ? "software" : "SDL default",
                 floor_dir.c_str(), reps);
     Series cpu, wall, rss, logic, start;
     for (int i = 0; i < reps; ++i) {
-        Usage f0 = run({sprites, "0"}), fN = run({sprites, std::to_string(kFrames)});
-        Usage e0 = engine(0, true), eN = engine(kFrames, true);
-        Usage l0 = run({sprites, "0", "--no-present"}), lN = run({sprites, std::to_string(kLogicFrames), "--no-present"});
-        Usage h0 = engine(0, false), hN = engine(kLogicFrames, false);
-        Usage s_empty = run({empty});
-        Usage s_game = run({game, "--scene", "MainMene", "--frames", "1", "--data-dir", game_data});
+        gb::bench::Usage f0 = gb::bench::run({sprites, "0"}), fN = gb::bench::run({sprites, std::to_string(kFrames)});
+        gb::bench::Usage e0 = engine(0, true), eN = engine(kFrames, true);
+        gb::bench::Usage l0 = gb::bench::run({sprites, "0", "--no-present"}), lN = gb::bench::run({sprites, std::to_string(kLogicFrames), "--no-present"});
+        gb::bench::Usage h0 = engine(0, false), hN = engine(kLogicFrames, false);
+        gb::bench::Usage s_empty = gb::bench::run({empty});
+        gb::bench::Usage s_game = gb::bench::run({game, "--scene", "MainMene", "--frames", "1", "--data-dir", game_data});
         if (!(f0.ok && fN.ok && e0.ok && eN.ok && l0.ok && lN.ok && h0.ok && hN.ok)) {
             std::fprintf(stderr, "floor_bench: a child failed in repetition %d\n", i + 1);
             continue;

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "platform/sdl/asset_index.h"
+#include "platform/sdl/draw_ops.h"
 #include "platform/sdl/picture_limits.h"
 
 namespace gb {
@@ -23,11 +24,13 @@ constexpr uint64_t kSweepEvery = 120;      // frames
 constexpr uint64_t kUnusedFrames = 600;    // a raster unused this long is freed
 constexpr int kAnyStep = INT_MIN;          // a PNG has one texture for every size
 
-SDL_Texture* to_texture(SDL_Renderer* r, SDL_Surface* s, SDL_ScaleMode mode) {
+SDL_Texture* to_texture(SDL_Renderer* r, SDL_Surface* s, SDL_ScaleMode mode, uint64_t& made) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     if (t) {
+        ++made;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, mode);
+        if (surface_opaque(s)) mark_opaque(t);
     }
     return t;
 }
@@ -120,7 +123,7 @@ void PictureCache::load_info(Picture& p) {
     }
     p.native_w = s->w;
     p.native_h = s->h;
-    if (SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear)) p.rasters.push_back({kAnyStep, t, frame_});
+    if (SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear, textures_made_)) p.rasters.push_back({kAnyStep, t, frame_});
     SDL_FreeSurface(s);
 }
 
@@ -166,7 +169,7 @@ SDL_Texture* PictureCache::rasterise(Picture& p, int step) {
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     if (!s) return nullptr;
-    SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear);
+    SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear, textures_made_);
     SDL_FreeSurface(s);
     if (t) p.rasters.push_back({step, t, frame_});
     return t;
@@ -188,7 +191,7 @@ SDL_Texture* PictureCache::placeholder() {
                                : SDL_MapRGBA(s->format, 255, 255, 255, 255);
         }
     }
-    placeholder_ = to_texture(renderer_, s, SDL_ScaleModeNearest);
+    placeholder_ = to_texture(renderer_, s, SDL_ScaleModeNearest, textures_made_);
     SDL_FreeSurface(s);
     return placeholder_;
 }

@@ -63,6 +63,8 @@ public:
     // Every name asked for that no file provides, in the order first asked.
     const std::vector<std::string>& missing() const { return missing_; }
     size_t raster_count() const;
+    // Textures made so far (a new one may reuse a freed one's address).
+    uint64_t textures_made() const { return textures_made_; }
 
     // The scale step a drawing of `scale` times the native size rasterises at.
     static int scale_step(float scale);
@@ -79,6 +81,7 @@ private:
     std::vector<std::string> missing_;
     SDL_Texture* placeholder_ = nullptr;
     uint64_t frame_ = 0;
+    uint64_t textures_made_ = 0;
 };
 
 }  // namespace gb

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/engine/mask.h"
 #include "platform/engine/object.h"
@@ -12,11 +13,6 @@
 namespace gb {
 
 namespace {
-
-void set_draw_color(SDL_Renderer* r, Color c) {
-    SDL_Color s = to_sdl(c);
-    SDL_SetRenderDrawColor(r, s.r, s.g, s.b, s.a);
-}
 
 
 // The logical-pixel box around a picture of local `size` placed by `x`, grown by `margin` (a fraction of the size).
@@ -36,6 +32,9 @@ SDL_FRect bounds(const Xform& x, Vec2 size, float margin) {
 RenderSystem::RenderSystem(SDL_Renderer* renderer, const AssetIndex& assets)
     : renderer_(renderer), pictures_(renderer, assets), texts_(renderer, assets), masks_(renderer),
       painter_(renderer) {
+    // For measuring what the skipped frames save.
+    const char* every = std::getenv("GB_REDRAW_EVERY_FRAME");
+    skip_unchanged_ = !(every && *every && *every != '0');
     world_items_.reserve(512);
     ui_items_.reserve(512);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -46,9 +45,34 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::on_render(World& world) {
-    draw(world);
+    record(world);
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    uint64_t made = pictures_.textures_made() + texts_.textures_made();
+    // A new texture may sit where a freed one was, so a frame that made one is drawn.
+    skipped_ = skip_unchanged_ && !volatile_ && !stale_ && made == last_textures_made_ && out_w == last_out_w_ &&
+               out_h == last_out_h_ && frame_.same_as(last_frame_);
+    last_textures_made_ = made;
+    last_out_w_ = out_w;
+    last_out_h_ = out_h;
+    ops_sent_ = skipped_ ? 0 : frame_.replay(renderer_, sent_) - sent_;
+    keep_frame();
     pictures_.end_frame();
     texts_.end_frame();
+}
+
+void RenderSystem::draw(World& world) {
+    record(world);
+    frame_.replay(renderer_, sent_);
+    keep_frame();
+    // The renderer now holds this drawing, not the one presented last.
+    stale_ = true;
+}
+
+void RenderSystem::keep_frame() {
+    std::swap(frame_, last_frame_);
+    // A frame that went partly straight to the renderer (masks) cannot be compared with.
+    stale_ = volatile_;
 }
 
 Vec2 RenderSystem::native_size(std::string_view picture, std::string_view scene) {
@@ -64,20 +88,29 @@ void RenderSystem::on_object_destroyed(GameObject& obj) {
 
 // ---------------------------------------------------------------- the frame
 
-void RenderSystem::draw(World& world) {
+void RenderSystem::record(World& world) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     k_ = sx > 0 ? sx : 1;
     masks_.begin_frame(k_);
+    frame_.clear();
+    sent_ = 0;
+    volatile_ = false;
+    painter_.record(&frame_);
     painter_.set_view_scale(1);
     painter_.set_replace(false);
+    painter_.set_canvas(world.camera().screen_size.x, world.camera().screen_size.y);
 
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    set_draw_color(renderer_, letterbox);
-    SDL_RenderClear(renderer_);
-    set_draw_color(renderer_, background);
-    SDL_FRect canvas{0, 0, world.camera().screen_size.x, world.camera().screen_size.y};
-    SDL_RenderFillRectF(renderer_, &canvas);
+    DrawOp clear;
+    clear.kind = DrawOp::Kind::Clear;
+    clear.color = to_sdl(letterbox);
+    frame_.add(clear);
+    DrawOp canvas;
+    canvas.kind = DrawOp::Kind::FillRect;
+    canvas.color = to_sdl(background);
+    canvas.blend = canvas.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    canvas.dst = {0, 0, world.camera().screen_size.x, world.camera().screen_size.y};
+    frame_.add(canvas);
 
     collect(world);
     std::sort(world_items_.begin(), world_items_.end(),
@@ -200,6 +233,16 @@ void RenderSystem::draw_picture(SDL_Texture* tex, const Xform& x, Vec2 size, Col
 void RenderSystem::draw_masked(World& w, const Sprite& s, SDL_Texture* tex, const Xform& x, Vec2 size,
                                const Distortion* d) {
     float margin = d ? 0.25f + 2 * std::max(d->jelly.amplitude, d->wave.amplitude) : 0.0f;
+    // The compositor draws through render targets, straight to the renderer:
+    // what is recorded so far goes first, and the rest of the frame is recorded after.
+    sent_ = frame_.replay(renderer_, sent_);
+    volatile_ = true;
+    painter_.record(nullptr);
+    struct Resume {
+        Painter& p;
+        DrawList& l;
+        ~Resume() { p.record(&l); }
+    } resume{painter_, frame_};
     if (!masks_.begin(bounds(x, size, margin))) {
         if (!masks_.available()) draw_picture(tex, x, size, s.color, d, w.time());
         return;

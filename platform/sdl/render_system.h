@@ -40,9 +40,20 @@ public:
     void on_render(World& world) override;
     void on_object_destroyed(GameObject& obj) override;
 
-    // Draws the frame into the renderer without presenting it (on_render does
-    // this, then its once-a-frame bookkeeping).
+    // Draws the frame into the renderer without presenting it. on_render does
+    // the same, except that a frame asking for exactly the drawing of the last
+    // one is not drawn at all (the window still shows it): see frame_skipped().
     void draw(World& world);
+
+    // The last on_render drew nothing: nothing changed since the frame before,
+    // so the backend need not present.
+    bool frame_skipped() const { return skipped_; }
+    // Draw ops the last on_render sent to the renderer.
+    size_t ops_sent() const { return ops_sent_; }
+    // The window lost what it showed (exposed, resized): the next frame is drawn.
+    void invalidate() { stale_ = true; }
+    // The last frame's drawing, as recorded.
+    const DrawList& last_frame() const { return last_frame_; }
 
     // A picture's own size in pixels (what UiImage::set_native_size wants); a
     // missing picture counts as 100 x 100. `scene` names who asks, for the message.
@@ -73,6 +84,8 @@ private:
         const PictureMask* mask;
     };
 
+    void record(World& world);
+    void keep_frame();
     void collect(World& world);
     void walk(GameObject& o, int layer_order, int layer_seq, bool in_canvas, int& seq);
     void draw_sprite(World& w, GameObject& o, const Sprite& s);
@@ -97,6 +110,16 @@ private:
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;
     SDL_Texture* disc_ = nullptr;
+
+    DrawList frame_, last_frame_;
+    size_t sent_ = 0;        // ops of frame_ already sent to the renderer
+    bool volatile_ = false;  // this frame drew straight to the renderer too
+    bool stale_ = true;      // last_frame_ is not what the window shows
+    bool skipped_ = false;
+    bool skip_unchanged_ = true;
+    size_t ops_sent_ = 0;
+    uint64_t last_textures_made_ = 0;
+    int last_out_w_ = 0, last_out_h_ = 0;
 };
 
 }  // namespace gb

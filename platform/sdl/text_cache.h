@@ -41,6 +41,9 @@ public:
     void end_frame();
     size_t size() const { return entries_.size(); }
 
+    // Textures made so far (a new one may reuse a freed one's address).
+    uint64_t textures_made() const { return textures_made_; }
+
 private:
     struct Entry {
         std::string text, font;
@@ -60,6 +63,7 @@ private:
     std::map<std::string, std::string> font_files_;  // asked-for name -> path used ("" = none)
     uint64_t frame_ = 0;
     bool ttf_ok_ = false;
+    uint64_t textures_made_ = 0;
 };
 
 }  // namespace gb
