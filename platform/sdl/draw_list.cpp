@@ -1,5 +1,6 @@
 #include "platform/sdl/draw_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -50,42 +51,181 @@ void DrawList::add_geometry(SDL_Texture* tex, SDL_BlendMode blend, const SDL_Ver
     ops_.push_back(op);
 }
 
-size_t DrawList::replay(SDL_Renderer* r, size_t from) const {
-    for (size_t i = from; i < ops_.size(); ++i) {
-        const DrawOp& op = ops_[i];
-        switch (op.kind) {
-            case DrawOp::Kind::Clear:
-                SDL_SetRenderDrawColor(r, op.color.r, op.color.g, op.color.b, op.color.a);
-                SDL_RenderClear(r);
-                break;
-            case DrawOp::Kind::FillRect:
-                SDL_SetRenderDrawBlendMode(r, op.blend);
-                SDL_SetRenderDrawColor(r, op.color.r, op.color.g, op.color.b, op.color.a);
-                SDL_RenderFillRectF(r, &op.dst);
-                break;
-            case DrawOp::Kind::Copy:
-                SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
-                SDL_SetTextureAlphaMod(op.texture, op.color.a);
+void DrawList::replay_op(SDL_Renderer* r, const DrawOp& op) const {
+    switch (op.kind) {
+        case DrawOp::Kind::Clear:
+            SDL_SetRenderDrawColor(r, op.color.r, op.color.g, op.color.b, op.color.a);
+            SDL_RenderClear(r);
+            break;
+        case DrawOp::Kind::FillRect:
+            SDL_SetRenderDrawBlendMode(r, op.blend);
+            SDL_SetRenderDrawColor(r, op.color.r, op.color.g, op.color.b, op.color.a);
+            SDL_RenderFillRectF(r, &op.dst);
+            break;
+        case DrawOp::Kind::Copy:
+            SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
+            SDL_SetTextureAlphaMod(op.texture, op.color.a);
+            SDL_SetTextureBlendMode(op.texture, op.blend);
+            SDL_RenderCopyExF(r, op.texture, nullptr, &op.dst, op.angle, nullptr,
+                              static_cast<SDL_RendererFlip>(op.flip));
+            break;
+        case DrawOp::Kind::Geometry:
+            if (op.texture) {
+                // Geometry colours come from the vertices; the texture's own modulation must not add to them.
+                SDL_SetTextureColorMod(op.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(op.texture, 255);
                 SDL_SetTextureBlendMode(op.texture, op.blend);
-                SDL_RenderCopyExF(r, op.texture, nullptr, &op.dst, op.angle, nullptr,
-                                  static_cast<SDL_RendererFlip>(op.flip));
-                break;
-            case DrawOp::Kind::Geometry:
-                if (op.texture) {
-                    // Geometry colours come from the vertices; the texture's own modulation must not add to them.
-                    SDL_SetTextureColorMod(op.texture, 255, 255, 255);
-                    SDL_SetTextureAlphaMod(op.texture, 255);
-                    SDL_SetTextureBlendMode(op.texture, op.blend);
-                } else {
-                    SDL_SetRenderDrawBlendMode(r, op.blend);
-                }
-                SDL_RenderGeometry(r, op.texture, verts_.data() + op.first_vertex, op.vertex_count,
-                                   op.index_count ? idx_.data() + op.first_index : nullptr, op.index_count);
-                break;
-        }
+            } else {
+                SDL_SetRenderDrawBlendMode(r, op.blend);
+            }
+            SDL_RenderGeometry(r, op.texture, verts_.data() + op.first_vertex, op.vertex_count,
+                               op.index_count ? idx_.data() + op.first_index : nullptr, op.index_count);
+            break;
     }
+}
+
+size_t DrawList::replay(SDL_Renderer* r, size_t from) const {
+    for (size_t i = from; i < ops_.size(); ++i) replay_op(r, ops_[i]);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);  // what the rest of the renderer's users expect
     return ops_.size();
+}
+
+namespace {
+
+bool same_settings(const DrawOp& a, const DrawOp& b) {
+    DrawOp x = a, y = b;
+    x.first_vertex = y.first_vertex = 0;
+    x.first_index = y.first_index = 0;
+    return same_op(x, y);
+}
+
+constexpr float kEverywhere = 1e9f;
+
+bool overlap(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_FRect unite(const SDL_FRect& a, const SDL_FRect& b) {
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Adds `r`, joining every rectangle it overlaps, so the list stays disjoint.
+void add_area(std::vector<SDL_FRect>& areas, SDL_FRect r) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            if (overlap(areas[i], r)) {
+                r = unite(areas[i], r);
+                areas.erase(areas.begin() + static_cast<long>(i));
+                joined = true;
+                break;
+            }
+        }
+    }
+    areas.push_back(r);
+}
+
+}  // namespace
+
+SDL_FRect DrawList::bounds(size_t i) const {
+    const DrawOp& op = ops_[i];
+    switch (op.kind) {
+        case DrawOp::Kind::Clear: return {-kEverywhere, -kEverywhere, 2 * kEverywhere, 2 * kEverywhere};
+        case DrawOp::Kind::FillRect: return op.dst;
+        case DrawOp::Kind::Copy: {
+            if (op.angle == 0) return op.dst;
+            // Turned about its centre: within the circle through its corners.
+            float cx = op.dst.x + op.dst.w / 2, cy = op.dst.y + op.dst.h / 2;
+            float r = std::sqrt(op.dst.w * op.dst.w + op.dst.h * op.dst.h) / 2;
+            return {cx - r, cy - r, 2 * r, 2 * r};
+        }
+        case DrawOp::Kind::Geometry: {
+            if (op.vertex_count == 0) return {0, 0, 0, 0};
+            const SDL_Vertex* v = verts_.data() + op.first_vertex;
+            float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+            for (int k = 1; k < op.vertex_count; ++k) {
+                x0 = std::min(x0, v[k].position.x), x1 = std::max(x1, v[k].position.x);
+                y0 = std::min(y0, v[k].position.y), y1 = std::max(y1, v[k].position.y);
+            }
+            return {x0, y0, x1 - x0, y1 - y0};
+        }
+    }
+    return {0, 0, 0, 0};
+}
+
+bool DrawList::same_op_as(size_t i, const DrawList& before, size_t j,
+                          const std::vector<SDL_Texture*>& fresh) const {
+    const DrawOp &a = ops_[i], &b = before.ops_[j];
+    if (!same_settings(a, b)) return false;
+    // A texture made this frame may sit where a freed one was: the same pointer, other pixels.
+    if (a.texture && std::find(fresh.begin(), fresh.end(), a.texture) != fresh.end()) return false;
+    if (a.kind != DrawOp::Kind::Geometry) return true;
+    for (int k = 0; k < a.vertex_count; ++k)
+        if (!same_vertex(verts_[size_t(a.first_vertex + k)], before.verts_[size_t(b.first_vertex + k)])) return false;
+    for (int k = 0; k < a.index_count; ++k)
+        if (idx_[size_t(a.first_index + k)] != before.idx_[size_t(b.first_index + k)]) return false;
+    return true;
+}
+
+bool DrawList::differences(const DrawList& before, const std::vector<SDL_Texture*>& fresh,
+                           std::vector<SDL_FRect>& out) const {
+    out.clear();
+    constexpr size_t kMostAreas = 16;  // beyond this, one box around them all
+    const size_t n = ops_.size(), m = before.ops_.size();
+    // Pictures shown or hidden shift the ops after them: match the ends, and
+    // within the stretch between, ops at the same place.
+    size_t head = 0;
+    while (head < n && head < m && same_op_as(head, before, head, fresh)) ++head;
+    size_t tail = 0;
+    while (tail < n - head && tail < m - head && same_op_as(n - 1 - tail, before, m - 1 - tail, fresh)) ++tail;
+    auto add = [&](const DrawList& l, size_t i) {
+        if (l.ops_[i].kind == DrawOp::Kind::Clear) return false;
+        add_area(out, l.bounds(i));
+        return true;
+    };
+    if (n - head - tail == m - head - tail) {
+        for (size_t i = head; i < n - tail; ++i) {
+            if (same_op_as(i, before, i, fresh)) continue;
+            if (!add(*this, i) || !add(before, i)) return false;
+        }
+    } else {
+        for (size_t i = head; i < n - tail; ++i)
+            if (!add(*this, i)) return false;
+        for (size_t i = head; i < m - tail; ++i)
+            if (!add(before, i)) return false;
+    }
+    if (out.size() > kMostAreas) {
+        SDL_FRect all = out[0];
+        for (auto& r : out) all = unite(all, r);
+        out.assign(1, all);
+    }
+    return true;
+}
+
+size_t DrawList::replay_within(SDL_Renderer* r, const SDL_FRect& area) const {
+    size_t sent = 0;
+    // Ops touching the area's edge too: the clip rounds to whole output pixels.
+    const SDL_FRect reach{area.x - 8, area.y - 8, area.w + 16, area.h + 16};
+    for (size_t i = 0; i < ops_.size(); ++i) {
+        const DrawOp& op = ops_[i];
+        if (op.kind == DrawOp::Kind::Clear) {
+            // A renderer's clear ignores the clip; a fill does not. Far wider than the
+            // area, so every pixel the clip lets through is covered however it rounds.
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, op.color.r, op.color.g, op.color.b, op.color.a);
+            SDL_FRect wide{area.x - area.w - 64, area.y - area.h - 64, 3 * area.w + 128, 3 * area.h + 128};
+            SDL_RenderFillRectF(r, &wide);
+            ++sent;
+            continue;
+        }
+        if (!overlap(bounds(i), reach)) continue;
+        replay_op(r, op);
+        ++sent;
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    return sent;
 }
 
 bool DrawList::same_as(const DrawList& o) const {

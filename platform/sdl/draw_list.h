@@ -32,8 +32,20 @@ public:
     // Sends ops [from, size()) to the renderer; returns size() (where to go on from next time).
     size_t replay(SDL_Renderer* r, size_t from = 0) const;
 
+    // Sends the ops that may touch `area` (logical pixels), a clear as a fill of
+    // the area alone; the caller clips to the area. Returns how many went.
+    size_t replay_within(SDL_Renderer* r, const SDL_FRect& area) const;
+
     // Asks for the same drawing: the same ops with the same textures, rectangles, colours and vertices.
     bool same_as(const DrawList& other) const;
+    // Where this list's drawing differs from `before`, as a few rectangles in
+    // logical pixels (empty: the same). False when the lists are too unlike to
+    // tell (the whole frame differs).
+    // `fresh`: textures made since `before` was drawn.
+    bool differences(const DrawList& before, const std::vector<SDL_Texture*>& fresh,
+                     std::vector<SDL_FRect>& out) const;
+    // A box holding everything op `i` can touch, logical pixels (a clear: everything).
+    SDL_FRect bounds(size_t i) const;
 
     const std::vector<DrawOp>& ops() const { return ops_; }
     const std::vector<SDL_Vertex>& vertices() const { return verts_; }
@@ -46,6 +58,9 @@ public:
     int blended_ops() const;
 
 private:
+    void replay_op(SDL_Renderer* r, const DrawOp& op) const;
+    bool same_op_as(size_t i, const DrawList& before, size_t j, const std::vector<SDL_Texture*>& fresh) const;
+
     std::vector<DrawOp> ops_;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;

@@ -24,10 +24,10 @@ constexpr uint64_t kSweepEvery = 120;      // frames
 constexpr uint64_t kUnusedFrames = 600;    // a raster unused this long is freed
 constexpr int kAnyStep = INT_MIN;          // a PNG has one texture for every size
 
-SDL_Texture* to_texture(SDL_Renderer* r, SDL_Surface* s, SDL_ScaleMode mode, uint64_t& made) {
+SDL_Texture* to_texture(SDL_Renderer* r, SDL_Surface* s, SDL_ScaleMode mode, std::vector<SDL_Texture*>& made) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     if (t) {
-        ++made;
+        made.push_back(t);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, mode);
         if (surface_opaque(s)) mark_opaque(t);
@@ -123,7 +123,7 @@ void PictureCache::load_info(Picture& p) {
     }
     p.native_w = s->w;
     p.native_h = s->h;
-    if (SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear, textures_made_)) p.rasters.push_back({kAnyStep, t, frame_});
+    if (SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear, fresh_)) p.rasters.push_back({kAnyStep, t, frame_});
     SDL_FreeSurface(s);
 }
 
@@ -169,7 +169,7 @@ SDL_Texture* PictureCache::rasterise(Picture& p, int step) {
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     if (!s) return nullptr;
-    SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear, textures_made_);
+    SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear, fresh_);
     SDL_FreeSurface(s);
     if (t) p.rasters.push_back({step, t, frame_});
     return t;
@@ -191,7 +191,7 @@ SDL_Texture* PictureCache::placeholder() {
                                : SDL_MapRGBA(s->format, 255, 255, 255, 255);
         }
     }
-    placeholder_ = to_texture(renderer_, s, SDL_ScaleModeNearest, textures_made_);
+    placeholder_ = to_texture(renderer_, s, SDL_ScaleModeNearest, fresh_);
     SDL_FreeSurface(s);
     return placeholder_;
 }

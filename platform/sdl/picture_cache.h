@@ -63,8 +63,9 @@ public:
     // Every name asked for that no file provides, in the order first asked.
     const std::vector<std::string>& missing() const { return missing_; }
     size_t raster_count() const;
-    // Textures made so far (a new one may reuse a freed one's address).
-    uint64_t textures_made() const { return textures_made_; }
+    // Textures made since forget_fresh() (a new one may sit where a freed one was).
+    const std::vector<SDL_Texture*>& fresh_textures() const { return fresh_; }
+    void forget_fresh() { fresh_.clear(); }
 
     // The scale step a drawing of `scale` times the native size rasterises at.
     static int scale_step(float scale);
@@ -81,7 +82,7 @@ private:
     std::vector<std::string> missing_;
     SDL_Texture* placeholder_ = nullptr;
     uint64_t frame_ = 0;
-    uint64_t textures_made_ = 0;
+    std::vector<SDL_Texture*> fresh_;
 };
 
 }  // namespace gb

@@ -31,7 +31,7 @@ SDL_FRect bounds(const Xform& x, Vec2 size, float margin) {
 
 RenderSystem::RenderSystem(SDL_Renderer* renderer, const AssetIndex& assets)
     : renderer_(renderer), pictures_(renderer, assets), texts_(renderer, assets), masks_(renderer),
-      painter_(renderer) {
+      painter_(renderer), canvas_(renderer) {
     // For measuring what the skipped frames save.
     const char* every = std::getenv("GB_REDRAW_EVERY_FRAME");
     skip_unchanged_ = !(every && *every && *every != '0');
@@ -48,14 +48,25 @@ void RenderSystem::on_render(World& world) {
     record(world);
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-    uint64_t made = pictures_.textures_made() + texts_.textures_made();
+    fresh_.assign(pictures_.fresh_textures().begin(), pictures_.fresh_textures().end());
+    fresh_.insert(fresh_.end(), texts_.fresh_textures().begin(), texts_.fresh_textures().end());
+    pictures_.forget_fresh();
+    texts_.forget_fresh();
     // A new texture may sit where a freed one was, so a frame that made one is drawn.
-    skipped_ = skip_unchanged_ && !volatile_ && !stale_ && made == last_textures_made_ && out_w == last_out_w_ &&
+    skipped_ = skip_unchanged_ && !volatile_ && !stale_ && fresh_.empty() && out_w == last_out_w_ &&
                out_h == last_out_h_ && frame_.same_as(last_frame_);
-    last_textures_made_ = made;
+    if (skipped_) {
+        ops_sent_ = 0;
+    } else if (!volatile_ && skip_unchanged_ &&
+               canvas_.usable(world.camera().screen_size.x, world.camera().screen_size.y, k_)) {
+        bool comparable = !stale_ && out_w == last_out_w_ && out_h == last_out_h_;
+        ops_sent_ = canvas_.draw(frame_, comparable ? &last_frame_ : nullptr, fresh_, k_);
+    } else {
+        ops_sent_ = frame_.replay(renderer_, sent_) - sent_;
+        canvas_.invalidate();
+    }
     last_out_w_ = out_w;
     last_out_h_ = out_h;
-    ops_sent_ = skipped_ ? 0 : frame_.replay(renderer_, sent_) - sent_;
     keep_frame();
     pictures_.end_frame();
     texts_.end_frame();
@@ -67,6 +78,7 @@ void RenderSystem::draw(World& world) {
     keep_frame();
     // The renderer now holds this drawing, not the one presented last.
     stale_ = true;
+    canvas_.invalidate();
 }
 
 void RenderSystem::keep_frame() {

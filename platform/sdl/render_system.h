@@ -16,6 +16,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/system.h"
 #include "platform/sdl/draw_ops.h"
+#include "platform/sdl/frame_canvas.h"
 #include "platform/sdl/mask_compositor.h"
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/text_cache.h"
@@ -102,6 +103,7 @@ private:
     TextCache texts_;
     MaskCompositor masks_;
     Painter painter_;
+    FrameCanvas canvas_;
     float k_ = 1;  // output pixels per logical pixel this frame
 
     std::vector<Item> world_items_, ui_items_;
@@ -118,7 +120,7 @@ private:
     bool skipped_ = false;
     bool skip_unchanged_ = true;
     size_t ops_sent_ = 0;
-    uint64_t last_textures_made_ = 0;
+    std::vector<SDL_Texture*> fresh_;  // made while this frame was recorded
     int last_out_w_ = 0, last_out_h_ = 0;
 };
 

@@ -4,6 +4,7 @@
 // when drawing. Fonts are found by name under assets/fonts; a missing font
 // falls back to Quicksand-Bold (or any font there), named once on stderr.
 #include <cstdint>
+#include <vector>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -41,8 +42,9 @@ public:
     void end_frame();
     size_t size() const { return entries_.size(); }
 
-    // Textures made so far (a new one may reuse a freed one's address).
-    uint64_t textures_made() const { return textures_made_; }
+    // Textures made since forget_fresh() (a new one may sit where a freed one was).
+    const std::vector<SDL_Texture*>& fresh_textures() const { return fresh_; }
+    void forget_fresh() { fresh_.clear(); }
 
 private:
     struct Entry {
@@ -63,7 +65,7 @@ private:
     std::map<std::string, std::string> font_files_;  // asked-for name -> path used ("" = none)
     uint64_t frame_ = 0;
     bool ttf_ok_ = false;
-    uint64_t textures_made_ = 0;
+    std::vector<SDL_Texture*> fresh_;
 };
 
 }  // namespace gb
