@@ -41,7 +41,15 @@ bool FrameCanvas::usable(float logical_w, float logical_h, float k) {
 
 size_t FrameCanvas::draw(const DrawList& now, const DrawList* before, const std::vector<SDL_Texture*>& fresh,
                          float k) {
-    if (!holds_frame_ || !before || !now.differences(*before, fresh, areas_)) areas_.assign(1, {0, 0, logical_w_, logical_h_});
+    bool known = before && now.differences(*before, fresh, areas_);
+    double changed = 0;
+    for (auto& a : areas_) changed += double(a.w) * a.h;
+    if (!known || changed > 0.5 * logical_w_ * logical_h_) {
+        // Most of the frame changes: through the canvas it would cost one more full copy.
+        holds_frame_ = false;
+        return now.replay(renderer_);
+    }
+    if (!holds_frame_) areas_.assign(1, {0, 0, logical_w_, logical_h_});
     if (SDL_SetRenderTarget(renderer_, texture_) != 0) {
         broken_ = true;
         holds_frame_ = false;

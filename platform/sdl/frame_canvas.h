@@ -26,7 +26,8 @@ public:
     bool usable(float logical_w, float logical_h, float k);
     // Draws `now` into the canvas, only where it differs from `before` (nullptr,
     // or a canvas not holding `before`: everywhere), then the canvas onto the
-    // window. `fresh`: textures made since `before`. Returns the ops sent.
+    // window. `fresh`: textures made since `before`. Where most of the frame
+    // changes, it is drawn straight onto the window instead. Returns the ops sent.
     size_t draw(const DrawList& now, const DrawList* before, const std::vector<SDL_Texture*>& fresh, float k);
     // The canvas no longer holds the last frame.
     void invalidate() { holds_frame_ = false; }
