@@ -1,6 +1,7 @@
 // What the main menu costs while nothing but a blink moves: the game runs the
-// menu for a fixed number of frames (the backend's 60 fps limit paces it) and
-// the figure is the cores it keeps busy, CPU seconds per wall second. Both
+// menu for 60 and for 360 frames (the backend's 60 fps limit paces it) and the
+// figure is the cores the 300 frames between keep busy, CPU seconds per wall
+// second, so loading the scene does not count. Both
 // sides run in the same run: the game as built, against the same binary
 // drawing every frame anew (GB_REDRAW_EVERY_FRAME=1), or against an older
 // binary named with --before PATH (the game as it was before a change).
@@ -26,20 +27,30 @@ int main(int argc, char** argv) {
     const std::string game = GB_GAME_BINARY;
     const std::string data = "/tmp/gb-idle-bench-" + std::to_string(getpid());
     const char* scene = std::getenv("GB_BENCH_SCENE") ? std::getenv("GB_BENCH_SCENE") : "MainMene";
-    auto cores = [](const gb::bench::Usage& u) { return u.wall > 0 ? u.cpu / u.wall : 0; };
-    std::vector<std::string> args_now = {game, "--scene", scene, "--frames", "300", "--data-dir", data};
+    std::vector<std::string> args_now = {game, "--scene", scene, "--frames", "360", "--data-dir", data};
     std::vector<std::string> args_then = args_now;
     std::vector<std::string> env_then;
     if (before.empty())
         env_then = {"GB_REDRAW_EVERY_FRAME=1"};
     else
         args_then[0] = before;
+    auto run_both = [&](const std::vector<std::string>& args, const std::vector<std::string>& env) {
+        auto shorter = args;
+        shorter[4] = "60";
+        auto a = gb::bench::run(shorter, env), b = gb::bench::run(args, env);
+        gb::bench::Usage u;
+        u.ok = a.ok && b.ok && b.wall > a.wall;
+        u.cpu = b.cpu - a.cpu;
+        u.wall = b.wall - a.wall;
+        return u;
+    };
+    auto cores = [](const gb::bench::Usage& u) { return u.cpu / u.wall; };
     std::printf("%s idle for 300 frames; now against %s\n", scene,
                 before.empty() ? "drawing every frame" : before.c_str());
     gb::bench::Series ratio;
     for (int i = 0; i < reps; ++i) {
-        auto then = gb::bench::run(args_then, env_then);
-        auto now = gb::bench::run(args_now);
+        auto then = run_both(args_then, env_then);
+        auto now = run_both(args_now, {});
         if (!then.ok || !now.ok) {
             std::fprintf(stderr, "idle_bench: a run of the game failed\n");
             continue;

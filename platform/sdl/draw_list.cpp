@@ -172,7 +172,7 @@ bool DrawList::same_op_as(size_t i, const DrawList& before, size_t j,
 bool DrawList::differences(const DrawList& before, const std::vector<SDL_Texture*>& fresh,
                            std::vector<SDL_FRect>& out) const {
     out.clear();
-    constexpr size_t kMostAreas = 16;  // beyond this, one box around them all
+    constexpr size_t kMostAreas = 48;  // beyond this, one box around them all
     const size_t n = ops_.size(), m = before.ops_.size();
     // Pictures shown or hidden shift the ops after them: match the ends, and
     // within the stretch between, ops at the same place.
@@ -181,7 +181,22 @@ bool DrawList::differences(const DrawList& before, const std::vector<SDL_Texture
     size_t tail = 0;
     while (tail < n - head && tail < m - head && same_op_as(n - 1 - tail, before, m - 1 - tail, fresh)) ++tail;
     auto add = [&](const DrawList& l, size_t i) {
-        if (l.ops_[i].kind == DrawOp::Kind::Clear) return false;
+        const DrawOp& op = l.ops_[i];
+        if (op.kind == DrawOp::Kind::Clear) return false;
+        if (op.kind == DrawOp::Kind::Geometry && op.index_count >= 6) {
+            // Particles: each quad where it is, not one box around the whole cloud.
+            const SDL_Vertex* v = l.verts_.data() + op.first_vertex;
+            const int* k = l.idx_.data() + op.first_index;
+            for (int t = 0; t + 5 < op.index_count; t += 6) {
+                float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+                for (int c = 0; c < 6; ++c) {
+                    const SDL_FPoint& p = v[k[t + c]].position;
+                    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+                }
+                add_area(out, {x0, y0, x1 - x0, y1 - y0});
+            }
+            return true;
+        }
         add_area(out, l.bounds(i));
         return true;
     };

@@ -44,8 +44,8 @@ size_t FrameCanvas::draw(const DrawList& now, const DrawList* before, const std:
     bool known = before && now.differences(*before, fresh, areas_);
     double changed = 0;
     for (auto& a : areas_) changed += double(a.w) * a.h;
-    if (!known || changed > 0.5 * logical_w_ * logical_h_) {
-        // Most of the frame changes: through the canvas it would cost one more full copy.
+    if (!known || changed > 0.75 * logical_w_ * logical_h_) {
+        // Nearly all of the frame changes: through the canvas it would cost one more full copy.
         holds_frame_ = false;
         return now.replay(renderer_);
     }
