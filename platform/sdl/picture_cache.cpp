@@ -164,11 +164,16 @@ SDL_Texture* PictureCache::rasterise(Picture& p, int step) {
     float k = step_scale(step);
     int w = std::max(1, static_cast<int>(std::ceil(p.native_w * k)));
     int h = std::max(1, static_cast<int>(std::ceil(p.native_h * k)));
-    SDL_RWops* rw = SDL_RWFromConstMem(p.svg_text.data(), static_cast<int>(p.svg_text.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    if (!s) return nullptr;
+    SDL_Surface* s = store_.find(p.svg_text, w, h);
+    if (!s) {
+        SDL_RWops* rw = SDL_RWFromConstMem(p.svg_text.data(), static_cast<int>(p.svg_text.size()));
+        if (!rw) return nullptr;
+        s = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+        if (!s) return nullptr;
+        store_.keep(p.svg_text, w, h, s);
+        ++rasterised_;
+    }
     SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear, fresh_);
     SDL_FreeSurface(s);
     if (t) p.rasters.push_back({step, t, frame_});

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/raster_store.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
@@ -58,6 +60,11 @@ public:
     // The picture's own size in pixels ({1,1} units' worth for the placeholder).
     void native_size(const Picture& p, int& w, int& h) const;
 
+    // Where rasters are kept between runs (default: nowhere).
+    void set_store(RasterStore store) { store_ = std::move(store); }
+    // SVG rasters made by rasterising, not found in the store.
+    int rasterised() const { return rasterised_; }
+
     // Called once per frame: counts frames and frees long-unused rasters.
     void end_frame();
     // Every name asked for that no file provides, in the order first asked.
@@ -83,6 +90,8 @@ private:
     SDL_Texture* placeholder_ = nullptr;
     uint64_t frame_ = 0;
     std::vector<SDL_Texture*> fresh_;
+    RasterStore store_;
+    int rasterised_ = 0;
 };
 
 }  // namespace gb

@@ -98,6 +98,7 @@ bool SdlBackend::open(const BackendOptions& options, std::string& error) {
     IMG_Init(IMG_INIT_PNG);
     assets_ = AssetIndex(options.assets_dir);
     render_ = std::make_unique<RenderSystem>(renderer_, assets_);
+    if (sdl_.raster_cache) render_->pictures().set_store(RasterStore(RasterStore::user_folder()));
     mixer_ = make_mixer(assets_, sdl_.audio);
     input_.set_renderer(renderer_);
     last_counter_ = last_present_ = SDL_GetPerformanceCounter();
