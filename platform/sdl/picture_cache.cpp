@@ -214,6 +214,19 @@ void PictureCache::end_frame() {
     }
 }
 
+std::vector<PictureCache::RasterSize> PictureCache::raster_sizes() const {
+    std::vector<RasterSize> out;
+    for (auto& [name, p] : pictures_) {
+        if (!p->svg) continue;
+        for (auto& r : p->rasters) {
+            float k = step_scale(r.step);
+            out.push_back({p->path, std::max(1, static_cast<int>(std::ceil(p->native_w * k))),
+                           std::max(1, static_cast<int>(std::ceil(p->native_h * k)))});
+        }
+    }
+    return out;
+}
+
 size_t PictureCache::raster_count() const {
     size_t n = 0;
     for (auto& [name, p] : pictures_) n += p->rasters.size();

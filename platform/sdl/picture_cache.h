@@ -62,6 +62,12 @@ public:
 
     // Where rasters are kept between runs (default: nowhere).
     void set_store(RasterStore store) { store_ = std::move(store); }
+    struct RasterSize {
+        std::filesystem::path file;
+        int w, h;
+    };
+    // Every SVG raster held now: which file at which size (benchmarks replay them).
+    std::vector<RasterSize> raster_sizes() const;
     // SVG rasters made by rasterising, not found in the store.
     int rasterised() const { return rasterised_; }
 
