@@ -50,13 +50,13 @@ std::string self_path() {
 
 void Series::print(const char* what, double goal) const {
     if (r.empty()) {
-        std::printf("%-46s  (no runs)\n", what);
+        std::printf("%-60s  (no runs)\n", what);
         return;
     }
     auto s = r;
     std::sort(s.begin(), s.end());
     double med = s[s.size() / 2];
-    std::printf("%-46s  %6.2fx  (%.2f-%.2f over %zu)", what, med, s.front(), s.back(), s.size());
+    std::printf("%-60s  %6.2fx  (%.2f-%.2f over %zu)", what, med, s.front(), s.back(), s.size());
     if (goal > 0) std::printf("  goal <= %.2fx: %s", goal, med <= goal ? "met" : "NOT met");
     std::printf("\n");
 }

@@ -6,6 +6,8 @@
 // neither side's start counts). The game draws every frame here
 // (GB_REDRAW_EVERY_FRAME=1): the figure is the cost of a frame that changes.
 // Also each scene's overdraw (pixels drawn / canvas pixels) and blended ops.
+// Masked pictures are composed through render targets outside the list: a
+// scene with masks is marked so, its replay does less than the game.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/release/bench/scene_draw_bench [repetitions] [scenes...]
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -158,7 +160,7 @@ int child_game(const char* scene, int frames, const char* save_dir) {
                 if (!save_frame(backend.renderer(), list, save_dir)) rc = 1;
                 std::ofstream info(fs::path(save_dir) / "info.txt");
                 info << list.pixels_drawn(1920, 1080) / (1920.0 * 1080.0) << " " << list.blended_ops() << " "
-                     << list.size() << "\n";
+                     << list.size() << " " << backend.render_system()->last_frame_masked() << "\n";
             }
         }
         store.flush();
@@ -275,8 +277,8 @@ int driver(int reps, std::vector<std::string> scenes) {
         auto saved = gb::bench::run({self, "--game", scene, "0", dir.string()}, every, false);
         std::ifstream info(dir / "info.txt");
         double overdraw = 0;
-        int blended = 0, ops = 0;
-        if (!saved.ok || !(info >> overdraw >> blended >> ops)) {
+        int blended = 0, ops = 0, masked = 0;
+        if (!saved.ok || !(info >> overdraw >> blended >> ops >> masked)) {
             std::printf("%-16s could not be recorded\n", scene.c_str());
             continue;
         }
@@ -289,8 +291,8 @@ int driver(int reps, std::vector<std::string> scenes) {
             if (g0.ok && gN.ok && r0.ok && rN.ok) ratio.add(gN.cpu - g0.cpu, rN.cpu - r0.cpu);
         }
         char label[160];
-        std::snprintf(label, sizeof label, "%s (%d ops, %d blended, overdraw %.1f)", scene.c_str(), ops, blended,
-                      overdraw);
+        std::snprintf(label, sizeof label, "%s (%d ops, %d blended, overdraw %.1f%s)", scene.c_str(), ops, blended,
+                      overdraw, masked ? "; masks outside the list" : "");
         ratio.print(label, 1.2);
         fs::remove_all(dir);
     }

@@ -83,6 +83,7 @@ void RenderSystem::draw(World& world) {
 
 void RenderSystem::keep_frame() {
     std::swap(frame_, last_frame_);
+    last_masked_ = volatile_;
     // A frame that went partly straight to the renderer (masks) cannot be compared with.
     stale_ = volatile_;
 }
@@ -116,13 +117,21 @@ void RenderSystem::record(World& world) {
     DrawOp clear;
     clear.kind = DrawOp::Kind::Clear;
     clear.color = to_sdl(letterbox);
-    frame_.add(clear);
     DrawOp canvas;
     canvas.kind = DrawOp::Kind::FillRect;
     canvas.color = to_sdl(background);
     canvas.blend = canvas.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     canvas.dst = {0, 0, world.camera().screen_size.x, world.camera().screen_size.y};
-    frame_.add(canvas);
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    if (canvas.color.a == 255 && std::lround(canvas.dst.w * k_) == out_w && std::lround(canvas.dst.h * k_) == out_h) {
+        // No bars to show: clearing to the background is the same picture for one full-screen pass less.
+        clear.color = canvas.color;
+        frame_.add(clear);
+    } else {
+        frame_.add(clear);
+        frame_.add(canvas);
+    }
 
     collect(world);
     std::sort(world_items_.begin(), world_items_.end(),

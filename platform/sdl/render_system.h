@@ -53,8 +53,10 @@ public:
     size_t ops_sent() const { return ops_sent_; }
     // The window lost what it showed (exposed, resized): the next frame is drawn.
     void invalidate() { stale_ = true; }
-    // The last frame's drawing, as recorded.
+    // The last frame's drawing, as recorded; masked pictures go through the
+    // mask compositor instead, outside the list (last_frame_masked()).
     const DrawList& last_frame() const { return last_frame_; }
+    bool last_frame_masked() const { return last_masked_; }
 
     // A picture's own size in pixels (what UiImage::set_native_size wants); a
     // missing picture counts as 100 x 100. `scene` names who asks, for the message.
@@ -117,6 +119,7 @@ private:
     size_t sent_ = 0;        // ops of frame_ already sent to the renderer
     bool volatile_ = false;  // this frame drew straight to the renderer too
     bool stale_ = true;      // last_frame_ is not what the window shows
+    bool last_masked_ = false;
     bool skipped_ = false;
     bool skip_unchanged_ = true;
     size_t ops_sent_ = 0;
