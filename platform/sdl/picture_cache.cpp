@@ -4,11 +4,13 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "platform/sdl/asset_index.h"
 #include "platform/sdl/draw_ops.h"
@@ -151,6 +153,11 @@ SDL_Texture* PictureCache::texture(Picture& p, float w, float h) {
             r.last_used = frame_;
             return r.texture;
         }
+    if (gathering_) {
+        std::pair<Picture*, int> want{&p, step};
+        if (std::find(wanted_.begin(), wanted_.end(), want) == wanted_.end()) wanted_.push_back(want);
+        return placeholder();
+    }
     if (SDL_Texture* t = rasterise(p, step)) return t;
     // A file nanosvg will not draw is not parsed again every frame: it stays
     // the placeholder, said once.
@@ -160,24 +167,64 @@ SDL_Texture* PictureCache::texture(Picture& p, float w, float h) {
     return placeholder();
 }
 
-SDL_Texture* PictureCache::rasterise(Picture& p, int step) {
+// Reads only the picture and the store: safe on several threads at once.
+SDL_Surface* PictureCache::raster_surface(const Picture& p, int step, bool& rasterised) const {
     float k = step_scale(step);
     int w = std::max(1, static_cast<int>(std::ceil(p.native_w * k)));
     int h = std::max(1, static_cast<int>(std::ceil(p.native_h * k)));
-    SDL_Surface* s = store_.find(p.svg_text, w, h);
-    if (!s) {
-        SDL_RWops* rw = SDL_RWFromConstMem(p.svg_text.data(), static_cast<int>(p.svg_text.size()));
-        if (!rw) return nullptr;
-        s = IMG_LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
-        if (!s) return nullptr;
-        store_.keep(p.svg_text, w, h, s);
-        ++rasterised_;
-    }
+    rasterised = false;
+    if (SDL_Surface* s = store_.find(p.svg_text, w, h)) return s;
+    SDL_RWops* rw = SDL_RWFromConstMem(p.svg_text.data(), static_cast<int>(p.svg_text.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    if (!s) return nullptr;
+    store_.keep(p.svg_text, w, h, s);
+    rasterised = true;
+    return s;
+}
+
+SDL_Texture* PictureCache::adopt(Picture& p, int step, SDL_Surface* s, bool rasterised) {
+    if (!s) return nullptr;
+    if (rasterised) ++rasterised_;
     SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear, fresh_);
     SDL_FreeSurface(s);
     if (t) p.rasters.push_back({step, t, frame_});
     return t;
+}
+
+SDL_Texture* PictureCache::rasterise(Picture& p, int step) {
+    bool rasterised = false;
+    SDL_Surface* s = raster_surface(p, step, rasterised);
+    return adopt(p, step, s, rasterised);
+}
+
+bool PictureCache::rasterise_wanted() {
+    if (wanted_.empty()) return false;
+    struct Job {
+        Picture* p;
+        int step;
+        SDL_Surface* s = nullptr;
+        bool rasterised = false;
+    };
+    std::vector<Job> jobs;
+    for (auto& [p, step] : wanted_) jobs.push_back({p, step});
+    wanted_.clear();
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < jobs.size();)
+            jobs[i].s = raster_surface(*jobs[i].p, jobs[i].step, jobs[i].rasterised);
+    };
+    unsigned n = std::min<unsigned>(static_cast<unsigned>(jobs.size()), std::max(1u, std::thread::hardware_concurrency()));
+    n = std::min(n, 8u);
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < n; ++i) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    // Textures belong to the renderer's thread. A picture that did not rasterise
+    // is tried again, and named, when it is next drawn.
+    for (auto& j : jobs) adopt(*j.p, j.step, j.s, j.rasterised);
+    return true;
 }
 
 SDL_Texture* PictureCache::placeholder() {

@@ -68,6 +68,11 @@ public:
     };
     // Every SVG raster held now: which file at which size (benchmarks replay them).
     std::vector<RasterSize> raster_sizes() const;
+    // While gathering, a raster not made yet is noted and the placeholder
+    // returned; rasterise_wanted() then makes all the noted ones on several
+    // threads (false: none were wanted).
+    void gather(bool on) { gathering_ = on; }
+    bool rasterise_wanted();
     // SVG rasters made by rasterising, not found in the store.
     int rasterised() const { return rasterised_; }
 
@@ -86,6 +91,8 @@ public:
 
 private:
     SDL_Texture* rasterise(Picture& p, int step);
+    SDL_Surface* raster_surface(const Picture& p, int step, bool& rasterised) const;
+    SDL_Texture* adopt(Picture& p, int step, SDL_Surface* s, bool rasterised);
     SDL_Texture* placeholder();
     void load_info(Picture& p);
 
@@ -98,6 +105,8 @@ private:
     std::vector<SDL_Texture*> fresh_;
     RasterStore store_;
     int rasterised_ = 0;
+    bool gathering_ = false;
+    std::vector<std::pair<Picture*, int>> wanted_;
 };
 
 }  // namespace gb

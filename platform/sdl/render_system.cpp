@@ -45,7 +45,12 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::on_render(World& world) {
+    // A first look at the frame notes the rasters it lacks (a new scene's
+    // pictures), which are then made together on several threads.
+    pictures_.gather(true);
     record(world);
+    pictures_.gather(false);
+    if (pictures_.rasterise_wanted()) record(world);
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
     fresh_.assign(pictures_.fresh_textures().begin(), pictures_.fresh_textures().end());

@@ -1,9 +1,10 @@
 // Rasters kept on disk come back exactly as kept, only for the same content
 // and size; damaged files are ignored; a second picture cache on the same
-// folder does not rasterise again.
+// folder does not rasterise again; rasters gathered from a frame are made together.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "platform/sdl/asset_index.h"
 #include "platform/sdl/picture_cache.h"
@@ -86,6 +87,33 @@ TEST(RasterStore, ASecondStartDoesNotRasteriseAgain) {
     }
     EXPECT_EQ(rasterised[0], 2);
     EXPECT_EQ(rasterised[1], 0);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(screen);
+}
+
+// Rasters a frame lacks are noted while gathering, then made together.
+TEST(RasterStore, GatheredRastersAreMadeTogether) {
+    AssetIndex assets(GB_SOURCE_DIR "/assets");
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen);
+    ASSERT_NE(r, nullptr);
+    {
+        PictureCache cache(r, assets);
+        const char* names[] = {"fixture_star", "fixture_bowl", "fixture_ring", "fixture_backdrop"};
+        cache.gather(true);
+        std::vector<SDL_Texture*> stand_ins;
+        for (auto* n : names) stand_ins.push_back(cache.texture(cache.get(n, "test"), 90, 90));
+        EXPECT_EQ(cache.rasterised(), 0);
+        cache.gather(false);
+        ASSERT_TRUE(cache.rasterise_wanted());
+        EXPECT_EQ(cache.rasterised(), 4);
+        EXPECT_FALSE(cache.rasterise_wanted());
+        for (size_t i = 0; i < 4; ++i) {
+            SDL_Texture* t = cache.texture(cache.get(names[i], "test"), 90, 90);
+            EXPECT_NE(t, stand_ins[i]) << names[i] << " still the placeholder";
+        }
+        EXPECT_EQ(cache.rasterised(), 4);  // found, not made again
+    }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(screen);
 }
