@@ -1,7 +1,7 @@
 // What the main menu costs while nothing but a blink moves: the game runs the
 // menu for 60 and for 360 frames (the backend's 60 fps limit paces it) and the
-// figure is the cores the 300 frames between keep busy, CPU seconds per wall
-// second, so loading the scene does not count. Both
+// figure is the CPU time of the 300 frames between (loading the scene does not
+// count), now against then; the cores they keep busy are printed too. Both
 // sides run in the same run: the game as built, against the same binary
 // drawing every frame anew (GB_REDRAW_EVERY_FRAME=1), or against an older
 // binary named with --before PATH (the game as it was before a change).
@@ -56,9 +56,11 @@ int main(int argc, char** argv) {
             continue;
         }
         std::printf("  cores busy: then %.2f, now %.2f\n", cores(then), cores(now));
-        ratio.add(cores(now), cores(then));
+        // CPU for the same 300 frames: where the machine caps the cores a
+        // process may use, a busy menu shows as slower frames, not more cores.
+        ratio.add(now.cpu, then.cpu);
     }
-    ratio.print("idle CPU now / then", 1.0 / 3);
+    ratio.print("CPU for the 300 idle frames, now / then", 1.0 / 3);
     std::string rm = "rm -rf '" + data + "'";
     return std::system(rm.c_str()) == 0 ? 0 : 1;
 }

@@ -172,7 +172,7 @@ bool DrawList::same_op_as(size_t i, const DrawList& before, size_t j,
 bool DrawList::differences(const DrawList& before, const std::vector<SDL_Texture*>& fresh,
                            std::vector<SDL_FRect>& out) const {
     out.clear();
-    constexpr size_t kMostAreas = 48;  // beyond this, one box around them all
+    constexpr size_t kMostAreas = 24;
     const size_t n = ops_.size(), m = before.ops_.size();
     // Pictures shown or hidden shift the ops after them: match the ends, and
     // within the stretch between, ops at the same place.
@@ -211,12 +211,9 @@ bool DrawList::differences(const DrawList& before, const std::vector<SDL_Texture
         for (size_t i = head; i < m - tail; ++i)
             if (!add(before, i)) return false;
     }
-    if (out.size() > kMostAreas) {
-        SDL_FRect all = out[0];
-        for (auto& r : out) all = unite(all, r);
-        out.assign(1, all);
-    }
-    return true;
+    // Each area is one more pass over the ops under a scissor: past a few
+    // dozen, drawing the frame whole is cheaper.
+    return out.size() <= kMostAreas;
 }
 
 size_t DrawList::replay_within(SDL_Renderer* r, const SDL_FRect& area) const {
@@ -272,6 +269,17 @@ double DrawList::pixels_drawn(float canvas_w, float canvas_h) const {
                 }
                 break;
         }
+    }
+    return px;
+}
+
+double DrawList::pixels_within(const SDL_FRect& area) const {
+    double px = 0;
+    for (size_t i = 0; i < ops_.size(); ++i) {
+        SDL_FRect b = bounds(i);
+        float x0 = std::max(b.x, area.x), y0 = std::max(b.y, area.y);
+        float x1 = std::min(b.x + b.w, area.x + area.w), y1 = std::min(b.y + b.h, area.y + area.h);
+        if (x1 > x0 && y1 > y0) px += double(x1 - x0) * (y1 - y0);
     }
     return px;
 }

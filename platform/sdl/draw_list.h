@@ -40,7 +40,7 @@ public:
     bool same_as(const DrawList& other) const;
     // Where this list's drawing differs from `before`, as a few rectangles in
     // logical pixels (empty: the same). False when the lists are too unlike to
-    // tell (the whole frame differs).
+    // tell, or differ in too many places: the whole frame is to be drawn.
     // `fresh`: textures made since `before` was drawn.
     bool differences(const DrawList& before, const std::vector<SDL_Texture*>& fresh,
                      std::vector<SDL_FRect>& out) const;
@@ -56,6 +56,8 @@ public:
     // (clears count the canvas once) and how many ops blend.
     double pixels_drawn(float canvas_w, float canvas_h) const;
     int blended_ops() const;
+    // Logical pixels the ops' boxes cover inside `area` (a clear: all of it).
+    double pixels_within(const SDL_FRect& area) const;
 
 private:
     void replay_op(SDL_Renderer* r, const DrawOp& op) const;

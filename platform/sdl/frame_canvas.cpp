@@ -42,10 +42,17 @@ bool FrameCanvas::usable(float logical_w, float logical_h, float k) {
 size_t FrameCanvas::draw(const DrawList& now, const DrawList* before, const std::vector<SDL_Texture*>& fresh,
                          float k) {
     bool known = before && now.differences(*before, fresh, areas_);
-    double changed = 0;
-    for (auto& a : areas_) changed += double(a.w) * a.h;
-    if (!known || changed > 0.75 * logical_w_ * logical_h_) {
-        // Nearly all of the frame changes: through the canvas it would cost one more full copy.
+    // Pixels each way: the whole frame's ops, against the canvas copy (opaque,
+    // so cheaper than a blended pass) plus every op again over each changed
+    // area, each area a pass of its own (llvmpipe: a tenth of a canvas each).
+    const double canvas = double(logical_w_) * logical_h_;
+    const double full = now.pixels_drawn(logical_w_, logical_h_);
+    double partial = 0.3 * canvas;
+    if (known) {
+        for (auto& a : areas_) partial += now.pixels_within(a) + 0.1 * canvas;
+        if (!holds_frame_) partial = full + 0.3 * canvas;
+    }
+    if (!known || partial > full) {
         holds_frame_ = false;
         return now.replay(renderer_);
     }
