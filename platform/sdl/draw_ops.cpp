@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/object.h"
 
@@ -91,15 +92,17 @@ void Painter::quad(SDL_Texture* tex, const Xform& x, Vec2 centre, Vec2 size, Col
     SDL_FPoint c = out(x.at(centre.x, centre.y));
     w *= view_;
     h *= view_;
-    SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
-    int flip = SDL_FLIP_NONE;
-    if (size.x * x.sx < 0) flip |= SDL_FLIP_HORIZONTAL;
-    if (size.y * x.sy < 0) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(tex, col.a);
-    SDL_SetTextureBlendMode(tex, mode());
-    SDL_RenderCopyExF(r_, tex, nullptr, &dst, -x.degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
-    if (replace_) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    DrawOp op;
+    op.kind = DrawOp::Kind::Copy;
+    op.texture = tex;
+    op.dst = {c.x - w / 2, c.y - h / 2, w, h};
+    op.angle = -x.degrees;
+    if (size.x * x.sx < 0) op.flip |= SDL_FLIP_HORIZONTAL;
+    if (size.y * x.sy < 0) op.flip |= SDL_FLIP_VERTICAL;
+    op.color = col;
+    op.blend = mode(tex, col.a);
+    if (off_canvas(op.dst.x, op.dst.y, op.dst.x + op.dst.w, op.dst.y + op.dst.h)) return;
+    emit(op);
 }
 
 void Painter::polygon(SDL_Texture* tex, const Xform& x, Vec2 size, const std::vector<FillPoint>& poly, Color tint) {
@@ -125,23 +128,89 @@ void Painter::polygon(SDL_Texture* tex, const Xform& x, Vec2 size, const std::ve
 
 void Painter::triangles(SDL_Texture* tex, const std::vector<SDL_Vertex>& v, const std::vector<int>& idx) {
     if (v.empty()) return;
-    if (tex) {
-        // Geometry colours come from the vertices; the texture's own modulation must not add to them.
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-        SDL_SetTextureBlendMode(tex, mode());
-    } else {
-        SDL_SetRenderDrawBlendMode(r_, mode());
-    }
+    // One colour for all corners (a quad or a filled shape) lets an opaque picture skip blending.
+    Uint8 alpha = v[0].color.a;
+    for (auto& p : v)
+        if (p.color.a != alpha) alpha = 0;
     const SDL_Vertex* data = v.data();
     if (view_ != 1) {
         scaled_.assign(v.begin(), v.end());
         for (auto& p : scaled_) p.position = out(p.position);
         data = scaled_.data();
     }
-    SDL_RenderGeometry(r_, tex, data, static_cast<int>(v.size()), idx.empty() ? nullptr : idx.data(),
-                       static_cast<int>(idx.size()));
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    float x0 = data[0].position.x, x1 = x0, y0 = data[0].position.y, y1 = y0;
+    for (size_t i = 1; i < v.size(); ++i) {
+        x0 = std::min(x0, data[i].position.x), x1 = std::max(x1, data[i].position.x);
+        y0 = std::min(y0, data[i].position.y), y1 = std::max(y1, data[i].position.y);
+    }
+    if (off_canvas(x0, y0, x1, y1)) return;
+    DrawList& to = record_ ? *record_ : now_;
+    to.add_geometry(tex, mode(tex, alpha), data, static_cast<int>(v.size()),
+                    idx.empty() ? nullptr : idx.data(), static_cast<int>(idx.size()));
+    if (!record_) send_now();
+}
+
+SDL_BlendMode Painter::mode(SDL_Texture* tex, Uint8 alpha) const {
+    if (replace_) return SDL_BLENDMODE_NONE;
+    // Blending an opaque picture (or flat colour) at full alpha writes its own pixels anyway; copying is cheaper.
+    if (alpha == 255 && (!tex || is_opaque(tex))) return SDL_BLENDMODE_NONE;
+    return SDL_BLENDMODE_BLEND;
+}
+
+bool Painter::off_canvas(float x0, float y0, float x1, float y1) const {
+    // Only on the window: a render target has its own extent.
+    if (view_ != 1 || replace_ || canvas_w_ <= 0) return false;
+    return x1 <= 0 || y1 <= 0 || x0 >= canvas_w_ || y0 >= canvas_h_;
+}
+
+void Painter::emit(const DrawOp& op) {
+    if (record_) {
+        record_->add(op);
+        return;
+    }
+    now_.add(op);
+    send_now();
+}
+
+void Painter::send_now() {
+    now_.replay(r_);
+    // Others draw these textures too (the mask compositor) and expect them blending.
+    for (auto& op : now_.ops())
+        if (op.texture) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+    now_.clear();
+}
+
+namespace {
+int opaque_mark;  // its address marks a texture whose every pixel is opaque
+}
+
+void mark_opaque(SDL_Texture* tex) {
+    if (tex) SDL_SetTextureUserData(tex, &opaque_mark);
+}
+
+bool is_opaque(SDL_Texture* tex) {
+    return SDL_GetTextureUserData(tex) == &opaque_mark;
+}
+
+bool surface_opaque(SDL_Surface* s) {
+    // A colour key or a palette may hide transparency; only plain pixels are judged.
+    if (!s || s->format->palette || SDL_HasColorKey(s) || s->format->BytesPerPixel < 2) return false;
+    if (!s->format->Amask) return true;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 px = 0;
+            std::memcpy(&px, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+            if ((px & s->format->Amask) != s->format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
 }
 
 }  // namespace gb

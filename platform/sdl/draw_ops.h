@@ -8,6 +8,7 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/math.h"
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/fill_geometry.h"
 
 namespace gb {
@@ -39,6 +40,12 @@ Xform point_xform(const Camera& camera, Vec3 at, bool canvas);
 
 SDL_Color to_sdl(Color c);
 
+// A texture whose every pixel is opaque draws without blending (the mark lives
+// on the texture, so it goes when the texture does).
+void mark_opaque(SDL_Texture* tex);
+bool is_opaque(SDL_Texture* tex);
+bool surface_opaque(SDL_Surface* s);
+
 class Painter {
 public:
     explicit Painter(SDL_Renderer* r) : r_(r) {}
@@ -51,6 +58,10 @@ public:
     // Replace: write colour and alpha as they are instead of blending (drawing
     // one picture alone into a cleared render target keeps its colours unmixed).
     void set_replace(bool on) { replace_ = on; }
+    // Ops go into `list` instead of to the renderer (nullptr: straight to the renderer).
+    void record(DrawList* list) { record_ = list; }
+    // The logical canvas; on the window, whatever lies wholly outside it is not drawn.
+    void set_canvas(float w, float h) { canvas_w_ = w, canvas_h_ = h; }
 
     // A whole texture (nullptr: flat colour) of local `size` centred on local `centre`.
     void quad(SDL_Texture* tex, const Xform& x, Vec2 centre, Vec2 size, Color tint);
@@ -62,11 +73,17 @@ public:
 
 private:
     SDL_FPoint out(SDL_FPoint p) const { return {p.x * view_, p.y * view_}; }
-    SDL_BlendMode mode() const { return replace_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; }
+    SDL_BlendMode mode(SDL_Texture* tex, Uint8 alpha) const;
+    bool off_canvas(float x0, float y0, float x1, float y1) const;
+    void emit(const DrawOp& op);
+    void send_now();
 
     SDL_Renderer* r_;
     float view_ = 1;
     bool replace_ = false;
+    DrawList* record_ = nullptr;
+    DrawList now_;  // one op on its way straight to the renderer
+    float canvas_w_ = 0, canvas_h_ = 0;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;
     std::vector<SDL_Vertex> scaled_;

@@ -4,13 +4,16 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "platform/sdl/asset_index.h"
+#include "platform/sdl/draw_ops.h"
 #include "platform/sdl/picture_limits.h"
 
 namespace gb {
@@ -23,11 +26,13 @@ constexpr uint64_t kSweepEvery = 120;      // frames
 constexpr uint64_t kUnusedFrames = 600;    // a raster unused this long is freed
 constexpr int kAnyStep = INT_MIN;          // a PNG has one texture for every size
 
-SDL_Texture* to_texture(SDL_Renderer* r, SDL_Surface* s, SDL_ScaleMode mode) {
+SDL_Texture* to_texture(SDL_Renderer* r, SDL_Surface* s, SDL_ScaleMode mode, std::vector<SDL_Texture*>& made) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     if (t) {
+        made.push_back(t);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, mode);
+        if (surface_opaque(s)) mark_opaque(t);
     }
     return t;
 }
@@ -120,7 +125,7 @@ void PictureCache::load_info(Picture& p) {
     }
     p.native_w = s->w;
     p.native_h = s->h;
-    if (SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear)) p.rasters.push_back({kAnyStep, t, frame_});
+    if (SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear, fresh_)) p.rasters.push_back({kAnyStep, t, frame_});
     SDL_FreeSurface(s);
 }
 
@@ -148,6 +153,11 @@ SDL_Texture* PictureCache::texture(Picture& p, float w, float h) {
             r.last_used = frame_;
             return r.texture;
         }
+    if (gathering_) {
+        std::pair<Picture*, int> want{&p, step};
+        if (std::find(wanted_.begin(), wanted_.end(), want) == wanted_.end()) wanted_.push_back(want);
+        return placeholder();
+    }
     if (SDL_Texture* t = rasterise(p, step)) return t;
     // A file nanosvg will not draw is not parsed again every frame: it stays
     // the placeholder, said once.
@@ -157,19 +167,64 @@ SDL_Texture* PictureCache::texture(Picture& p, float w, float h) {
     return placeholder();
 }
 
-SDL_Texture* PictureCache::rasterise(Picture& p, int step) {
+// Reads only the picture and the store: safe on several threads at once.
+SDL_Surface* PictureCache::raster_surface(const Picture& p, int step, bool& rasterised) const {
     float k = step_scale(step);
     int w = std::max(1, static_cast<int>(std::ceil(p.native_w * k)));
     int h = std::max(1, static_cast<int>(std::ceil(p.native_h * k)));
+    rasterised = false;
+    if (SDL_Surface* s = store_.find(p.svg_text, w, h)) return s;
     SDL_RWops* rw = SDL_RWFromConstMem(p.svg_text.data(), static_cast<int>(p.svg_text.size()));
     if (!rw) return nullptr;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     if (!s) return nullptr;
-    SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear);
+    store_.keep(p.svg_text, w, h, s);
+    rasterised = true;
+    return s;
+}
+
+SDL_Texture* PictureCache::adopt(Picture& p, int step, SDL_Surface* s, bool rasterised) {
+    if (!s) return nullptr;
+    if (rasterised) ++rasterised_;
+    SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear, fresh_);
     SDL_FreeSurface(s);
     if (t) p.rasters.push_back({step, t, frame_});
     return t;
+}
+
+SDL_Texture* PictureCache::rasterise(Picture& p, int step) {
+    bool rasterised = false;
+    SDL_Surface* s = raster_surface(p, step, rasterised);
+    return adopt(p, step, s, rasterised);
+}
+
+bool PictureCache::rasterise_wanted() {
+    if (wanted_.empty()) return false;
+    struct Job {
+        Picture* p;
+        int step;
+        SDL_Surface* s = nullptr;
+        bool rasterised = false;
+    };
+    std::vector<Job> jobs;
+    for (auto& [p, step] : wanted_) jobs.push_back({p, step});
+    wanted_.clear();
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < jobs.size();)
+            jobs[i].s = raster_surface(*jobs[i].p, jobs[i].step, jobs[i].rasterised);
+    };
+    unsigned n = std::min<unsigned>(static_cast<unsigned>(jobs.size()), std::max(1u, std::thread::hardware_concurrency()));
+    n = std::min(n, 8u);
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < n; ++i) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    // Textures belong to the renderer's thread. A picture that did not rasterise
+    // is tried again, and named, when it is next drawn.
+    for (auto& j : jobs) adopt(*j.p, j.step, j.s, j.rasterised);
+    return true;
 }
 
 SDL_Texture* PictureCache::placeholder() {
@@ -188,7 +243,7 @@ SDL_Texture* PictureCache::placeholder() {
                                : SDL_MapRGBA(s->format, 255, 255, 255, 255);
         }
     }
-    placeholder_ = to_texture(renderer_, s, SDL_ScaleModeNearest);
+    placeholder_ = to_texture(renderer_, s, SDL_ScaleModeNearest, fresh_);
     SDL_FreeSurface(s);
     return placeholder_;
 }
@@ -204,6 +259,19 @@ void PictureCache::end_frame() {
             return true;
         });
     }
+}
+
+std::vector<PictureCache::RasterSize> PictureCache::raster_sizes() const {
+    std::vector<RasterSize> out;
+    for (auto& [name, p] : pictures_) {
+        if (!p->svg) continue;
+        for (auto& r : p->rasters) {
+            float k = step_scale(r.step);
+            out.push_back({p->path, std::max(1, static_cast<int>(std::ceil(p->native_w * k))),
+                           std::max(1, static_cast<int>(std::ceil(p->native_h * k)))});
+        }
+    }
+    return out;
 }
 
 size_t PictureCache::raster_count() const {

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/raster_store.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
@@ -58,11 +60,30 @@ public:
     // The picture's own size in pixels ({1,1} units' worth for the placeholder).
     void native_size(const Picture& p, int& w, int& h) const;
 
+    // Where rasters are kept between runs (default: nowhere).
+    void set_store(RasterStore store) { store_ = std::move(store); }
+    struct RasterSize {
+        std::filesystem::path file;
+        int w, h;
+    };
+    // Every SVG raster held now: which file at which size (benchmarks replay them).
+    std::vector<RasterSize> raster_sizes() const;
+    // While gathering, a raster not made yet is noted and the placeholder
+    // returned; rasterise_wanted() then makes all the noted ones on several
+    // threads (false: none were wanted).
+    void gather(bool on) { gathering_ = on; }
+    bool rasterise_wanted();
+    // SVG rasters made by rasterising, not found in the store.
+    int rasterised() const { return rasterised_; }
+
     // Called once per frame: counts frames and frees long-unused rasters.
     void end_frame();
     // Every name asked for that no file provides, in the order first asked.
     const std::vector<std::string>& missing() const { return missing_; }
     size_t raster_count() const;
+    // Textures made since forget_fresh() (a new one may sit where a freed one was).
+    const std::vector<SDL_Texture*>& fresh_textures() const { return fresh_; }
+    void forget_fresh() { fresh_.clear(); }
 
     // The scale step a drawing of `scale` times the native size rasterises at.
     static int scale_step(float scale);
@@ -70,6 +91,8 @@ public:
 
 private:
     SDL_Texture* rasterise(Picture& p, int step);
+    SDL_Surface* raster_surface(const Picture& p, int step, bool& rasterised) const;
+    SDL_Texture* adopt(Picture& p, int step, SDL_Surface* s, bool rasterised);
     SDL_Texture* placeholder();
     void load_info(Picture& p);
 
@@ -79,6 +102,11 @@ private:
     std::vector<std::string> missing_;
     SDL_Texture* placeholder_ = nullptr;
     uint64_t frame_ = 0;
+    std::vector<SDL_Texture*> fresh_;
+    RasterStore store_;
+    int rasterised_ = 0;
+    bool gathering_ = false;
+    std::vector<std::pair<Picture*, int>> wanted_;
 };
 
 }  // namespace gb

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/engine/mask.h"
 #include "platform/engine/object.h"
@@ -12,11 +13,6 @@
 namespace gb {
 
 namespace {
-
-void set_draw_color(SDL_Renderer* r, Color c) {
-    SDL_Color s = to_sdl(c);
-    SDL_SetRenderDrawColor(r, s.r, s.g, s.b, s.a);
-}
 
 
 // The logical-pixel box around a picture of local `size` placed by `x`, grown by `margin` (a fraction of the size).
@@ -35,7 +31,10 @@ SDL_FRect bounds(const Xform& x, Vec2 size, float margin) {
 
 RenderSystem::RenderSystem(SDL_Renderer* renderer, const AssetIndex& assets)
     : renderer_(renderer), pictures_(renderer, assets), texts_(renderer, assets), masks_(renderer),
-      painter_(renderer) {
+      painter_(renderer), canvas_(renderer) {
+    // For measuring what the skipped frames save.
+    const char* every = std::getenv("GB_REDRAW_EVERY_FRAME");
+    skip_unchanged_ = !(every && *every && *every != '0');
     world_items_.reserve(512);
     ui_items_.reserve(512);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -46,9 +45,52 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::on_render(World& world) {
-    draw(world);
+    // A first look at the frame notes the rasters it lacks (a new scene's
+    // pictures), which are then made together on several threads.
+    pictures_.gather(true);
+    record(world);
+    pictures_.gather(false);
+    if (pictures_.rasterise_wanted()) record(world);
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    fresh_.assign(pictures_.fresh_textures().begin(), pictures_.fresh_textures().end());
+    fresh_.insert(fresh_.end(), texts_.fresh_textures().begin(), texts_.fresh_textures().end());
+    pictures_.forget_fresh();
+    texts_.forget_fresh();
+    // A new texture may sit where a freed one was, so a frame that made one is drawn.
+    skipped_ = skip_unchanged_ && !volatile_ && !stale_ && fresh_.empty() && out_w == last_out_w_ &&
+               out_h == last_out_h_ && frame_.same_as(last_frame_);
+    if (skipped_) {
+        ops_sent_ = 0;
+    } else if (!volatile_ && skip_unchanged_ &&
+               canvas_.usable(world.camera().screen_size.x, world.camera().screen_size.y, k_)) {
+        bool comparable = !stale_ && out_w == last_out_w_ && out_h == last_out_h_;
+        ops_sent_ = canvas_.draw(frame_, comparable ? &last_frame_ : nullptr, fresh_, k_);
+    } else {
+        ops_sent_ = frame_.replay(renderer_, sent_) - sent_;
+        canvas_.invalidate();
+    }
+    last_out_w_ = out_w;
+    last_out_h_ = out_h;
+    keep_frame();
     pictures_.end_frame();
     texts_.end_frame();
+}
+
+void RenderSystem::draw(World& world) {
+    record(world);
+    frame_.replay(renderer_, sent_);
+    keep_frame();
+    // The renderer now holds this drawing, not the one presented last.
+    stale_ = true;
+    canvas_.invalidate();
+}
+
+void RenderSystem::keep_frame() {
+    std::swap(frame_, last_frame_);
+    last_masked_ = volatile_;
+    // A frame that went partly straight to the renderer (masks) cannot be compared with.
+    stale_ = volatile_;
 }
 
 Vec2 RenderSystem::native_size(std::string_view picture, std::string_view scene) {
@@ -64,20 +106,37 @@ void RenderSystem::on_object_destroyed(GameObject& obj) {
 
 // ---------------------------------------------------------------- the frame
 
-void RenderSystem::draw(World& world) {
+void RenderSystem::record(World& world) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     k_ = sx > 0 ? sx : 1;
     masks_.begin_frame(k_);
+    frame_.clear();
+    sent_ = 0;
+    volatile_ = false;
+    painter_.record(&frame_);
     painter_.set_view_scale(1);
     painter_.set_replace(false);
+    painter_.set_canvas(world.camera().screen_size.x, world.camera().screen_size.y);
 
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    set_draw_color(renderer_, letterbox);
-    SDL_RenderClear(renderer_);
-    set_draw_color(renderer_, background);
-    SDL_FRect canvas{0, 0, world.camera().screen_size.x, world.camera().screen_size.y};
-    SDL_RenderFillRectF(renderer_, &canvas);
+    DrawOp clear;
+    clear.kind = DrawOp::Kind::Clear;
+    clear.color = to_sdl(letterbox);
+    DrawOp canvas;
+    canvas.kind = DrawOp::Kind::FillRect;
+    canvas.color = to_sdl(background);
+    canvas.blend = canvas.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    canvas.dst = {0, 0, world.camera().screen_size.x, world.camera().screen_size.y};
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    if (canvas.color.a == 255 && std::lround(canvas.dst.w * k_) == out_w && std::lround(canvas.dst.h * k_) == out_h) {
+        // No bars to show: clearing to the background is the same picture for one full-screen pass less.
+        clear.color = canvas.color;
+        frame_.add(clear);
+    } else {
+        frame_.add(clear);
+        frame_.add(canvas);
+    }
 
     collect(world);
     std::sort(world_items_.begin(), world_items_.end(),
@@ -200,6 +259,16 @@ void RenderSystem::draw_picture(SDL_Texture* tex, const Xform& x, Vec2 size, Col
 void RenderSystem::draw_masked(World& w, const Sprite& s, SDL_Texture* tex, const Xform& x, Vec2 size,
                                const Distortion* d) {
     float margin = d ? 0.25f + 2 * std::max(d->jelly.amplitude, d->wave.amplitude) : 0.0f;
+    // The compositor draws through render targets, straight to the renderer:
+    // what is recorded so far goes first, and the rest of the frame is recorded after.
+    sent_ = frame_.replay(renderer_, sent_);
+    volatile_ = true;
+    painter_.record(nullptr);
+    struct Resume {
+        Painter& p;
+        DrawList& l;
+        ~Resume() { p.record(&l); }
+    } resume{painter_, frame_};
     if (!masks_.begin(bounds(x, size, margin))) {
         if (!masks_.available()) draw_picture(tex, x, size, s.color, d, w.time());
         return;

@@ -16,6 +16,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/system.h"
 #include "platform/sdl/draw_ops.h"
+#include "platform/sdl/frame_canvas.h"
 #include "platform/sdl/mask_compositor.h"
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/text_cache.h"
@@ -40,9 +41,22 @@ public:
     void on_render(World& world) override;
     void on_object_destroyed(GameObject& obj) override;
 
-    // Draws the frame into the renderer without presenting it (on_render does
-    // this, then its once-a-frame bookkeeping).
+    // Draws the frame into the renderer without presenting it. on_render does
+    // the same, except that a frame asking for exactly the drawing of the last
+    // one is not drawn at all (the window still shows it): see frame_skipped().
     void draw(World& world);
+
+    // The last on_render drew nothing: nothing changed since the frame before,
+    // so the backend need not present.
+    bool frame_skipped() const { return skipped_; }
+    // Draw ops the last on_render sent to the renderer.
+    size_t ops_sent() const { return ops_sent_; }
+    // The window lost what it showed (exposed, resized): the next frame is drawn.
+    void invalidate() { stale_ = true; }
+    // The last frame's drawing, as recorded; masked pictures go through the
+    // mask compositor instead, outside the list (last_frame_masked()).
+    const DrawList& last_frame() const { return last_frame_; }
+    bool last_frame_masked() const { return last_masked_; }
 
     // A picture's own size in pixels (what UiImage::set_native_size wants); a
     // missing picture counts as 100 x 100. `scene` names who asks, for the message.
@@ -73,6 +87,8 @@ private:
         const PictureMask* mask;
     };
 
+    void record(World& world);
+    void keep_frame();
     void collect(World& world);
     void walk(GameObject& o, int layer_order, int layer_seq, bool in_canvas, int& seq);
     void draw_sprite(World& w, GameObject& o, const Sprite& s);
@@ -89,6 +105,7 @@ private:
     TextCache texts_;
     MaskCompositor masks_;
     Painter painter_;
+    FrameCanvas canvas_;
     float k_ = 1;  // output pixels per logical pixel this frame
 
     std::vector<Item> world_items_, ui_items_;
@@ -97,6 +114,17 @@ private:
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;
     SDL_Texture* disc_ = nullptr;
+
+    DrawList frame_, last_frame_;
+    size_t sent_ = 0;        // ops of frame_ already sent to the renderer
+    bool volatile_ = false;  // this frame drew straight to the renderer too
+    bool stale_ = true;      // last_frame_ is not what the window shows
+    bool last_masked_ = false;
+    bool skipped_ = false;
+    bool skip_unchanged_ = true;
+    size_t ops_sent_ = 0;
+    std::vector<SDL_Texture*> fresh_;  // made while this frame was recorded
+    int last_out_w_ = 0, last_out_h_ = 0;
 };
 
 }  // namespace gb

@@ -98,6 +98,7 @@ bool SdlBackend::open(const BackendOptions& options, std::string& error) {
     IMG_Init(IMG_INIT_PNG);
     assets_ = AssetIndex(options.assets_dir);
     render_ = std::make_unique<RenderSystem>(renderer_, assets_);
+    if (sdl_.raster_cache) render_->pictures().set_store(RasterStore(RasterStore::user_folder()));
     mixer_ = make_mixer(assets_, sdl_.audio);
     input_.set_renderer(renderer_);
     last_counter_ = last_present_ = SDL_GetPerformanceCounter();
@@ -116,6 +117,7 @@ bool SdlBackend::pump(InputState& input) {
     if (!renderer_) return false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT && render_) render_->invalidate();  // exposed, resized, shown...
         switch (input_.handle(e, input)) {
             case InputMapper::Signal::Quit: quit_ = true; break;
             case InputMapper::Signal::Pause: pause(); break;
@@ -146,7 +148,8 @@ double SdlBackend::frame_time() {
 
 void SdlBackend::present() {
     if (!renderer_) return;
-    SDL_RenderPresent(renderer_);
+    // An unchanged frame was not drawn: the window still shows the last one.
+    if (!render_ || !render_->frame_skipped()) SDL_RenderPresent(renderer_);
     if (sdl_.frame_limit > 0) {
         // Where presenting does not wait for the display (software, virtual displays), don't spin.
         const Uint64 freq = SDL_GetPerformanceFrequency();

@@ -48,6 +48,7 @@ struct SdlOptions {
     bool hidden = false;             // no visible window (tests, benchmarks)
     int frame_limit = 60;            // frames per second when presenting does not wait for vsync; 0: none
     double longest_frame = 0.1;      // seconds; a longer stall advances the game by this much
+    bool raster_cache = true;        // keep rasterised pictures in the user's cache folder between runs
 };
 
 class SdlBackend : public Backend, public AppHost {

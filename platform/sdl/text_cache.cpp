@@ -94,6 +94,7 @@ const TextCache::Rendered* TextCache::get(const Text& t, int px, int wrap_px) {
                                                     static_cast<Uint32>(wrap_px));
     if (!s) return nullptr;
     e.rendered.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    if (e.rendered.texture) fresh_.push_back(e.rendered.texture);
     e.rendered.w = s->w;
     e.rendered.h = s->h;
     SDL_FreeSurface(s);

@@ -4,6 +4,7 @@
 // when drawing. Fonts are found by name under assets/fonts; a missing font
 // falls back to Quicksand-Bold (or any font there), named once on stderr.
 #include <cstdint>
+#include <vector>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -41,6 +42,10 @@ public:
     void end_frame();
     size_t size() const { return entries_.size(); }
 
+    // Textures made since forget_fresh() (a new one may sit where a freed one was).
+    const std::vector<SDL_Texture*>& fresh_textures() const { return fresh_; }
+    void forget_fresh() { fresh_.clear(); }
+
 private:
     struct Entry {
         std::string text, font;
@@ -60,6 +65,7 @@ private:
     std::map<std::string, std::string> font_files_;  // asked-for name -> path used ("" = none)
     uint64_t frame_ = 0;
     bool ttf_ok_ = false;
+    std::vector<SDL_Texture*> fresh_;
 };
 
 }  // namespace gb

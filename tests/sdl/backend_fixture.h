@@ -19,6 +19,7 @@ inline SdlOptions quiet_options() {
     o.vsync = false;
     o.hidden = true;
     o.frame_limit = 0;
+    o.raster_cache = false;  // never the user's cache folder from tests
     return o;
 }
 

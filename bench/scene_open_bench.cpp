@@ -1,0 +1,178 @@
+// Scene loads: from asking for a real scene to its first presented frame, with
+// the raster cache cold (an empty cache folder) and warm (the same folder
+// again), against a plain SDL_image program decoding the same SVG files at the
+// same sizes into textures and presenting once: the floor. Each side runs as a
+// child process and times itself; the driver prints ratios, and the warm load
+// in frames of 1/60 s (its goal is two).
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/release/bench/scene_open_bench [repetitions] [scenes...]
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_scripts.h"
+#include "bench/child_usage.h"
+#include "platform/data/codecs.h"
+#include "platform/data/scene_loader.h"
+#include "platform/engine/engine_systems.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/world.h"
+#include "platform/sdl/declared_picture_sizes.h"
+#include "platform/sdl/render_system.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/store/sqlite_store.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kW = 1280, kH = 720;
+
+// Writes the seconds taken to `out`/time.txt; the game also lists its rasters in sizes.txt.
+int child_game(const char* scene, const fs::path& out) {
+    gb::ScriptRegistry registry;
+    register_game_scripts(registry);
+    gb::ComponentCodecs codecs;
+    gb::register_engine_codecs(codecs);
+    const fs::path root = GB_SOURCE_DIR;
+    gb::JsonSceneSource source(root / "scenes", registry, codecs);
+    gb::SdlOptions so;
+    so.audio = false;
+    so.vsync = false;
+    so.frame_limit = 0;
+    gb::SdlBackend backend(so);
+    gb::BackendOptions bo;
+    bo.width = kW;
+    bo.height = kH;
+    bo.assets_dir = (root / "assets").string();
+    bo.data_dir = (out / "data").string();
+    std::string error;
+    if (!backend.open(bo, error)) return 1;
+    int rc = 0;
+    {
+        gb::SqliteStore store(bo.data_dir);
+        gb::EngineSystems systems;
+        gb::DeclaredPictureSizes sizes(root / "assets");
+        gb::World world(registry);
+        world.set_store(&store);
+        world.scenes().set_source(&source);
+        systems.attach(world);
+        backend.attach(world);
+        world.add_system(sizes);
+        auto t0 = Clock::now();
+        if (!world.scenes().load_now(scene)) rc = 1;
+        backend.pump(world.input());
+        world.step(1.0 / 60);
+        backend.present();
+        double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        std::ofstream(out / "time.txt") << s << "\n";
+        std::ofstream list(out / "sizes.txt");
+        for (auto& r : backend.render_system()->pictures().raster_sizes())
+            list << r.w << " " << r.h << " " << r.file.string() << "\n";
+        store.flush();
+        backend.close();
+    }
+    return rc;
+}
+
+int child_floor(const fs::path& out) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* win = SDL_CreateWindow("floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kW, kH, 0);
+    SDL_Renderer* ren = win ? SDL_CreateRenderer(win, -1, 0) : nullptr;
+    if (!ren) return 1;
+    std::ifstream in(out / "sizes.txt");
+    std::vector<std::pair<std::pair<int, int>, std::string>> todo;
+    int w, h;
+    std::string file;
+    while (in >> w >> h && std::getline(in >> std::ws, file)) todo.push_back({{w, h}, file});
+    auto t0 = Clock::now();
+    std::vector<SDL_Texture*> textures;
+    for (auto& [size, path] : todo) {
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+        SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, size.first, size.second) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        if (!s) continue;
+        textures.push_back(SDL_CreateTextureFromSurface(ren, s));
+        SDL_FreeSurface(s);
+    }
+    SDL_RenderClear(ren);
+    SDL_RenderPresent(ren);
+    double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    std::ofstream(out / "floor.txt") << s << "\n";
+    for (auto* t : textures) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(ren);
+    SDL_DestroyWindow(win);
+    SDL_Quit();
+    return 0;
+}
+
+double read_seconds(const fs::path& f) {
+    std::ifstream in(f);
+    double s = 0;
+    return (in >> s) ? s : 0;
+}
+
+int driver(int reps, std::vector<std::string> scenes) {
+    if (scenes.empty())
+        scenes = {"MainMene", "orderScene", "Cake_selection", "cake_mixing", "cake_baking", "creaming_cake"};
+    const std::string self = gb::bench::self_path();
+    std::printf("scene load to the first presented frame / SDL_image decoding the same rasters; %d repetitions\n\n",
+                reps);
+    for (auto& scene : scenes) {
+        gb::bench::Series cold, warm, warm_frames;
+        int rasters = 0;
+        for (int i = 0; i < reps; ++i) {
+            fs::path dir = fs::temp_directory_path() / ("gb-scene-open-" + std::to_string(getpid()) + "-" + scene);
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            const std::vector<std::string> env = {"XDG_CACHE_HOME=" + (dir / "cache").string()};
+            auto c = gb::bench::run({self, "--game", scene, dir.string()}, env);
+            double cold_s = read_seconds(dir / "time.txt");
+            auto w = gb::bench::run({self, "--game", scene, dir.string()}, env);
+            double warm_s = read_seconds(dir / "time.txt");
+            auto f = gb::bench::run({self, "--floor", dir.string()});
+            double floor_s = read_seconds(dir / "floor.txt");
+            std::ifstream sizes(dir / "sizes.txt");
+            std::string line;
+            rasters = 0;
+            while (std::getline(sizes, line)) ++rasters;
+            if (c.ok && w.ok && f.ok) {
+                cold.add(cold_s, floor_s);
+                warm.add(warm_s, floor_s);
+                warm_frames.add(warm_s, 1.0 / 60);
+            }
+            fs::remove_all(dir);
+        }
+        std::printf("%s (%d rasters)\n", scene.c_str(), rasters);
+        cold.print("  cold cache / floor", 1.3);
+        warm.print("  warm cache / floor", 0);
+        warm_frames.print("  warm cache, in frames of 1/60 s", 2);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--game") == 0) return child_game(argv[2], argv[3]);
+    if (argc == 3 && std::strcmp(argv[1], "--floor") == 0) return child_floor(argv[2]);
+    int reps = 3;
+    std::vector<std::string> scenes;
+    for (int i = 1; i < argc; ++i) {
+        if (std::isdigit(static_cast<unsigned char>(argv[i][0])))
+            reps = std::max(1, std::atoi(argv[i]));
+        else
+            scenes.push_back(argv[i]);
+    }
+    return driver(reps, scenes);
+}

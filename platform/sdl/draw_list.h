@@ -1,0 +1,71 @@
+#pragma once
+// One frame's drawing as data: what the renderer is asked to do, in order.
+// The render system records a frame into a list before anything reaches SDL,
+// so a frame that asks for exactly what the last one did can be left undrawn,
+// and benchmarks can save a real scene's frame and replay it on plain SDL2.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace gb {
+
+struct DrawOp {
+    enum class Kind : uint8_t { Clear, FillRect, Copy, Geometry };
+    Kind kind = Kind::Copy;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    int flip = SDL_FLIP_NONE;
+    SDL_Color color{255, 255, 255, 255};  // clear/fill colour; a copy's colour and alpha modulation
+    SDL_Texture* texture = nullptr;       // nullptr: flat colour (geometry)
+    SDL_FRect dst{};                      // fill, copy
+    float angle = 0;                      // copy: degrees clockwise on screen
+    int first_vertex = 0, vertex_count = 0, first_index = 0, index_count = 0;  // geometry
+};
+
+class DrawList {
+public:
+    void clear();
+    void add(const DrawOp& op) { ops_.push_back(op); }
+    // Geometry: vertices in logical pixels, indices relative to these vertices (empty: a plain triangle list).
+    void add_geometry(SDL_Texture* tex, SDL_BlendMode blend, const SDL_Vertex* v, int nv, const int* idx, int ni);
+
+    // Sends ops [from, size()) to the renderer; returns size() (where to go on from next time).
+    size_t replay(SDL_Renderer* r, size_t from = 0) const;
+
+    // Sends the ops that may touch `area` (logical pixels), a clear as a fill of
+    // the area alone; the caller clips to the area. Returns how many went.
+    size_t replay_within(SDL_Renderer* r, const SDL_FRect& area) const;
+
+    // Asks for the same drawing: the same ops with the same textures, rectangles, colours and vertices.
+    bool same_as(const DrawList& other) const;
+    // Where this list's drawing differs from `before`, as a few rectangles in
+    // logical pixels (empty: the same). False when the lists are too unlike to
+    // tell, or differ in too many places: the whole frame is to be drawn.
+    // `fresh`: textures made since `before` was drawn.
+    bool differences(const DrawList& before, const std::vector<SDL_Texture*>& fresh,
+                     std::vector<SDL_FRect>& out) const;
+    // A box holding everything op `i` can touch, logical pixels (a clear: everything).
+    SDL_FRect bounds(size_t i) const;
+
+    const std::vector<DrawOp>& ops() const { return ops_; }
+    const std::vector<SDL_Vertex>& vertices() const { return verts_; }
+    const std::vector<int>& indices() const { return idx_; }
+    size_t size() const { return ops_.size(); }
+
+    // What the frame costs in pixels: logical pixels covered by all ops together
+    // (clears count the canvas once) and how many ops blend.
+    double pixels_drawn(float canvas_w, float canvas_h) const;
+    int blended_ops() const;
+    // Logical pixels the ops' boxes cover inside `area` (a clear: all of it).
+    double pixels_within(const SDL_FRect& area) const;
+
+private:
+    void replay_op(SDL_Renderer* r, const DrawOp& op) const;
+    bool same_op_as(size_t i, const DrawList& before, size_t j, const std::vector<SDL_Texture*>& fresh) const;
+
+    std::vector<DrawOp> ops_;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> idx_;
+};
+
+}  // namespace gb

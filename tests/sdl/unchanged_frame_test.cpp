@@ -1,0 +1,133 @@
+// A frame asking for exactly what the last one drew is not drawn again: the
+// window keeps showing it. Any change to what is seen draws the frame anew.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/visuals.h"
+#include "platform/engine/world.h"
+#include "platform/sdl/render_system.h"
+#include "tests/sdl/backend_fixture.h"
+
+namespace gb {
+namespace {
+
+class UnchangedFrame : public test::BackendTest {
+protected:
+    void SetUp() override {
+        open(640, 360);
+        ASSERT_TRUE(opened) << open_error;
+        backend->attach(world);
+        cupcake = &world.create("Cupcake");
+        cupcake->add<Sprite>().picture = "fixture_cupcake";
+        auto& canvas = world.create("Canvas");
+        canvas.add<Canvas>();
+        label = &world.create("Label", &canvas);
+        label->add<Text>().text = "Hello";
+    }
+    // One frame; true when it drew anything.
+    bool frame() {
+        backend->pump(world.input());
+        world.step(1.0 / 60);
+        backend->present();
+        return !backend->render_system()->frame_skipped();
+    }
+
+    ScriptRegistry registry;
+    World world{registry};
+    GameObject* cupcake = nullptr;
+    GameObject* label = nullptr;
+};
+
+TEST_F(UnchangedFrame, IdleFramesDrawNothing) {
+    EXPECT_TRUE(frame());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(frame()) << "idle frame " << i;
+        EXPECT_EQ(backend->render_system()->ops_sent(), 0u);
+    }
+}
+
+TEST_F(UnchangedFrame, EveryVisibleChangeDrawsTheFrame) {
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"moved", [&] { cupcake->set_position({0.5f, 0, 0}); }},
+        {"turned", [&] { cupcake->set_rotation(30); }},
+        {"tinted", [&] { cupcake->get<Sprite>()->color = {1, 0.5f, 0.5f, 1}; }},
+        {"another picture", [&] { cupcake->get<Sprite>()->picture = "fixture_star"; }},
+        {"text changed", [&] { label->get<Text>()->text = "Hellp"; }},
+        {"hidden", [&] { cupcake->set_active(false); }},
+    };
+    frame();
+    for (auto& c : changes) {
+        ASSERT_FALSE(frame()) << "before " << c.what;
+        c.apply();
+        EXPECT_TRUE(frame()) << c.what;
+        EXPECT_GT(backend->render_system()->ops_sent(), 0u) << c.what;
+    }
+}
+
+TEST_F(UnchangedFrame, AWindowEventDrawsTheFrame) {
+    frame();
+    ASSERT_FALSE(frame());
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&e);
+    EXPECT_TRUE(frame());
+}
+
+// A frame redrawn only where it changed shows the very pixels a full drawing does.
+// Needs a display with an accelerated renderer (xvfb-run): only there are parts redrawn.
+TEST_F(UnchangedFrame, RedrawingWhatChangedGivesTheFullFrame) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: the software renderer redraws whole frames";
+    SdlOptions gpu = test::quiet_options();
+    gpu.software_renderer = false;
+    open(640, 360, "x11", gpu);
+    ASSERT_TRUE(opened) << open_error;
+    backend->attach(world);
+    const char* pictures[] = {"fixture_star", "fixture_bowl", "fixture_cookie", "fixture_ring"};
+    for (int i = 0; i < 12; ++i) {
+        auto& o = world.create("p" + std::to_string(i));
+        o.set_position({-6.0f + i, (i % 3) - 1.0f, 0});
+        if (i % 4 == 1) o.set_rotation(25);
+        auto& s = o.add<Sprite>();
+        s.picture = pictures[i % 4];
+        s.size = {1.5f, 1.5f};
+        s.order = i % 3;
+        s.color.a = i % 2 ? 0.7f : 1.0f;
+    }
+    frame();
+    frame();
+    cupcake->set_position({1.3f, 0.4f, 0});
+    label->get<Text>()->color = {0.2f, 0.3f, 0.9f, 1};
+    ASSERT_TRUE(frame());
+    SDL_Renderer* r = backend->renderer();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    test::Image partial;
+    partial.w = w;
+    partial.h = h;
+    partial.rgba.resize(size_t(w) * h * 4);
+    SDL_RenderSetViewport(r, nullptr);
+    ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, partial.rgba.data(), w * 4), 0) << SDL_GetError();
+    auto full = test::Image::load(backend->capture_screen());
+    ASSERT_TRUE(full.has_value());
+    ASSERT_EQ(full->w, w);
+    size_t differing = 0;
+    for (size_t i = 0; i < partial.rgba.size(); i += 4)
+        for (int c = 0; c < 3; ++c)
+            if (partial.rgba[i + size_t(c)] != full->rgba[i + size_t(c)]) {
+                ++differing;
+                break;
+            }
+    EXPECT_EQ(differing, 0u);
+}
+
+}  // namespace
+}  // namespace gb
