@@ -30,6 +30,8 @@ void star_gotopos::play_named(const char* name) {
 void star_gotopos::star_press() {
     if (busy_) return;
     busy_ = true;
+    // Hidden stars are moved to their hiding place after they start.
+    pos = game_object().world_position();
     set_star_buttons(false);
     play_named(kPressSound);
     set_button(&game_object(), false);
