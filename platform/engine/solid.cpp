@@ -144,7 +144,8 @@ struct Touch {
     const GameObject* ka = nullptr;
     const GameObject* kb = nullptr;
     double seen = 0;  // world time of the last contact
-    bool same(const Touch& o) const { return ka == o.ka && kb == o.kb; }
+    // The same pair, whichever side was met first.
+    bool same(const Touch& o) const { return (ka == o.ka && kb == o.kb) || (ka == o.kb && kb == o.ka); }
 };
 
 void tell(GameObject& to, GameObject& other, bool begin) {
@@ -201,14 +202,12 @@ struct ContactSolver::Impl {
     }
 
     void note(GameObject& a, GameObject& b) {
+        // The body that moved hears first.
         Touch t;
-        const bool a_lo = std::less<>()(&a, &b);
-        GameObject& lo = a_lo ? a : b;
-        GameObject& hi = a_lo ? b : a;
-        t.a = lo.weak_from_this();
-        t.b = hi.weak_from_this();
-        t.ka = &lo;
-        t.kb = &hi;
+        t.a = a.weak_from_this();
+        t.b = b.weak_from_this();
+        t.ka = &a;
+        t.kb = &b;
         t.seen = time;
         for (const Touch& x : now)
             if (x.same(t)) return;
