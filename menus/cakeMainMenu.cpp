@@ -38,10 +38,23 @@ void cakeMainMenu::start_levels(gb::World& w) {
     }
     if (Cake_For_Level.empty() || Levels_to_load.empty()) return;
     // The very first play goes straight into level 0.
-    cake_selection_script::cake_value = Cake_For_Level.front();
+    set_level_flavour(0);
     mainMenuScript::Mode = mainMenuScript::kFreeMode;
     store.set_int(keys::levelNo, 0);
     w.scenes().load(Levels_to_load.front());
+}
+
+void cakeMainMenu::start_level(gb::World& w, int level) {
+    if (level < 0 || static_cast<size_t>(level) >= Levels_to_load.size()) return;
+    GameManager::Instance().levelNo = level;
+    set_level_flavour(level);
+    mainMenuScript::Mode = mainMenuScript::kFreeMode;
+    w.scenes().load(Levels_to_load[static_cast<size_t>(level)]);
+}
+
+void cakeMainMenu::set_level_flavour(int level) {
+    if (level >= 0 && static_cast<size_t>(level) < Cake_For_Level.size())
+        cake_selection_script::cake_value = Cake_For_Level[static_cast<size_t>(level)];
 }
 
 void cakeMainMenu::GoToOrderMode() {

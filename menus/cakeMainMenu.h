@@ -58,6 +58,13 @@ public:
     // The same choice from any scene: it needs only the tables, which outlive
     // the menu's own object (the order scene's level button uses it).
     void start_levels(gb::World& world);
+    // Starts free-mode level `level` (0-based) from the level tables: the
+    // level number, the flavour of its cake and its first scene. A level
+    // outside the tables starts nothing.
+    void start_level(gb::World& world, int level);
+    // The flavour of level `level`'s cake into cake_selection_script::cake_value,
+    // where every later step reads it.
+    void set_level_flavour(int level);
     void GoToOrderMode();
 
     // The "Level No N" banner of a started free-mode level, shown once per

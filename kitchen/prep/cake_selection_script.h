@@ -31,7 +31,10 @@ public:
     static constexpr const char* kDoorCounters[] = {"Fries_Making_Drag.door1_count",
                                                     "Fries_Making_Drag.door2_count"};
 
-    // The chosen cake: an index into the cake pictures of the recipe scenes.
+    // The flavour of the cake being made, in every mode and every step: an
+    // index into the cake pictures of the recipe scenes. The cake choice
+    // writes it; whatever starts a level sets it from the level table first
+    // (cakeMainMenu::set_level_flavour). Later steps read this, never the table.
     static inline int cake_value = 0;
 
     gb::Ref<gb::GameObject> content;      // the animated group of choice buttons

@@ -12,3 +12,4 @@ target_sources(gb_game PRIVATE
 if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/recipe_choice_sources.cmake)
   include(${CMAKE_CURRENT_LIST_DIR}/recipe_choice_sources.cmake)
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/mixing_sources.cmake)

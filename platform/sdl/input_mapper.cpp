@@ -26,6 +26,17 @@ void InputMapper::close_pads() {
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
     pads_.clear();
     stick_x_ = stick_y_ = 0;
+    for (auto& [id, sensor] : accelerometers_)
+        if (sensor) SDL_SensorClose(sensor);
+    accelerometers_.clear();
+    sensor_read_ = false;
+}
+
+void InputMapper::open_accelerometers() {
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+        if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL) continue;
+        if (SDL_Sensor* sensor = SDL_SensorOpen(i)) accelerometers_[SDL_SensorGetInstanceID(sensor)] = sensor;
+    }
 }
 
 Vec2 InputMapper::window_to_logical(float x, float y) const {
@@ -139,6 +150,14 @@ InputMapper::Signal InputMapper::handle(const SDL_Event& e, InputState& in) {
             }
             stick_x_ = stick_y_ = 0;
             return Signal::None;
+        case SDL_SENSORUPDATE:
+            if (!accelerometers_.count(e.sensor.which)) return Signal::None;
+            // SDL reads m/s^2 pointing away from the ground (flat face up: +z);
+            // the engine reads the pull of gravity in g (flat face up: z = -1).
+            sensor_g_ = {-e.sensor.data[0] / SDL_STANDARD_GRAVITY, -e.sensor.data[1] / SDL_STANDARD_GRAVITY,
+                         -e.sensor.data[2] / SDL_STANDARD_GRAVITY};
+            sensor_read_ = true;
+            return Signal::None;
         case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_x_ = stick(e.caxis.value);
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_y_ = stick(e.caxis.value);
@@ -153,9 +172,12 @@ void InputMapper::finish_frame(InputState& in) const {
     if (left_ || right_ || up_ || down_) {
         x = (right_ ? kTilt : 0) - (left_ ? kTilt : 0);
         y = (up_ ? kTilt : 0) - (down_ ? kTilt : 0);
-    } else {
+    } else if (stick_x_ != 0 || stick_y_ != 0 || !sensor_read_) {
         x = stick_x_ * kTilt;
         y = -stick_y_ * kTilt;
+    } else {
+        in.acceleration = sensor_g_;
+        return;
     }
     // Tipping keeps the reading at one g.
     in.acceleration = {x, y, -std::sqrt(std::max(0.0f, 1 - x * x - y * y))};

@@ -66,6 +66,10 @@ bool SdlBackend::open(const BackendOptions& options, std::string& error) {
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_ClearError();  // no gamepads, no matter
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0)
+        input_.open_accelerometers();
+    else
+        SDL_ClearError();  // no sensors, no matter
 
     Uint32 wflags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (sdl_.hidden ? SDL_WINDOW_HIDDEN : 0);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

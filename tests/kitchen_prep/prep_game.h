@@ -93,7 +93,7 @@ inline gb::Game::Options options(std::function<void(gb::ScriptRegistry&)> stand_
     gb::Game::Options o;
     o.scenes_dir = kScenes;
     o.register_scripts = [stand_ins](gb::ScriptRegistry& r) {
-        register_kitchen_prep_scripts(r);
+        register_kitchen_prep_helpers(r);
         stand_ins(r);
     };
     return o;

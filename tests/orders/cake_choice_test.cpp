@@ -139,16 +139,14 @@ TEST_F(CakeChoice, TheChoiceIsRecordedByMode) {
             EXPECT_EQ(controller->CookiesOrder.orderCreatig.CreamColor, "cream_" + std::to_string(c.choice));
         }
 
-        // 1 s later the loading panel covers the screen and the mixing is asked for.
-        gb::GameObject* loading =
-            game.world().find("CakeSelection")->get<cake_selection_script>()->loading.get();
-        ASSERT_NE(loading, nullptr);
+        // 1 s later the loading panel covers the screen and the mixing opens.
+        gb::Ref<gb::GameObject> loading =
+            game.world().find("CakeSelection")->get<cake_selection_script>()->loading;
+        ASSERT_NE(loading.get(), nullptr);
         game.run_for(0.9);
         EXPECT_FALSE(loading->active_self());
         game.run_for(0.2);
-        EXPECT_TRUE(loading->active_self());
-        EXPECT_NE(game.world().scenes().last_error().find("unknown scene \"cake_mixing\""), std::string::npos)
-            << game.world().scenes().last_error();
+        EXPECT_EQ(game.world().scenes().current(), "cake_mixing") << game.world().scenes().last_error();
         EXPECT_EQ(game.world().script_errors(), 0) << game.world().last_script_error();
     }
 }

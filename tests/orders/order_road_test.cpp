@@ -9,7 +9,7 @@ namespace {
 
 using namespace orders_test;
 
-// The play-through of order mode, from the main menu to the cake choice; the
+// The play-through of order mode, from the main menu into the mixing; the
 // script itself checks the way, this test what it leaves behind.
 TEST(OrderRoad, FromTheMainMenuToTheMixingRequest) {
     reset_statics();
@@ -21,8 +21,7 @@ TEST(OrderRoad, FromTheMainMenuToTheMixingRequest) {
     EXPECT_EQ(g.play(play), gb::PlayScript::Status::Passed) << play.failure();
     EXPECT_EQ(g.world().script_errors(), 0) << g.world().last_script_error();
 
-    EXPECT_NE(g.world().scenes().last_error().find("unknown scene \"cake_mixing\""), std::string::npos)
-        << g.world().scenes().last_error();
+    EXPECT_EQ(g.world().scenes().current(), "cake_mixing") << g.world().scenes().last_error();
     OrderControler* order = OrderControler::inst.get();
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(order->CookiesOrder.orderCreatig.CreamColor, "cream_2");

@@ -203,6 +203,53 @@ TEST_F(InputMapping, GamepadStickTipsInProportion) {
     EXPECT_FLOAT_EQ(in.acceleration.y, 0.0f) << "held arrows take over from the stick";
 }
 
+SDL_Event accelerometer(SDL_SensorID which, float x, float y, float z) {
+    SDL_Event e{};
+    e.type = SDL_SENSORUPDATE;
+    e.sensor.which = which;
+    e.sensor.data[0] = x;
+    e.sensor.data[1] = y;
+    e.sensor.data[2] = z;
+    return e;
+}
+
+// Synthetic readings in m/s^2 as SDL gives them (pointing away from the
+// ground) become the engine's pull of gravity in g.
+TEST_F(InputMapping, AccelerometerTipsTheDevice) {
+    constexpr SDL_SensorID kAccel = 7;
+    backend->input_mapper().use_accelerometer(kAccel);
+    constexpr float g = SDL_STANDARD_GRAVITY;
+    struct Case {
+        float x, y, z;  // SDL reading
+        Vec3 want;      // engine acceleration
+    };
+    const Case cases[] = {
+        {0, 0, g, {0, 0, -1}},                   // flat, face up
+        {0.5f * g, 0, 0.866f * g, {-0.5f, 0, -0.866f}},  // left edge down
+        {-0.3f * g, 0, 0.95f * g, {0.3f, 0, -0.95f}},    // right edge down
+        {0, g, 0, {0, -1, 0}},                   // held upright
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        push_and_pump(accelerometer(kAccel, c.x, c.y, c.z), in);
+        EXPECT_NEAR(in.acceleration.x, c.want.x, 1e-4f);
+        EXPECT_NEAR(in.acceleration.y, c.want.y, 1e-4f);
+        EXPECT_NEAR(in.acceleration.z, c.want.z, 1e-4f);
+    }
+    // Another sensor (a gyroscope, say) is not the accelerometer.
+    push_and_pump(accelerometer(kAccel + 1, 9, 9, 9), in);
+    EXPECT_NEAR(in.acceleration.x, 0, 1e-4f);
+    EXPECT_NEAR(in.acceleration.y, -1, 1e-4f);
+    // Held arrow keys and the stick still win over the sensor.
+    push_and_pump(key(SDL_KEYDOWN, SDL_SCANCODE_LEFT), in);
+    EXPECT_FLOAT_EQ(in.acceleration.x, -0.5f);
+    push_and_pump(key(SDL_KEYUP, SDL_SCANCODE_LEFT), in);
+    push_and_pump(axis(SDL_CONTROLLER_AXIS_LEFTX, 32767), in);
+    EXPECT_NEAR(in.acceleration.x, 0.5f, 1e-4f);
+    push_and_pump(axis(SDL_CONTROLLER_AXIS_LEFTX, 0), in);
+    EXPECT_NEAR(in.acceleration.y, -1, 1e-4f) << "back to the sensor once the stick rests";
+}
+
 class CountingStore : public Store {
 public:
     int get_int(std::string_view, int f) override { return f; }
