@@ -8,6 +8,7 @@
 #include "app/check_scenes.h"
 #include "app/options.h"
 #include "app/game_scripts.h"
+#include "audio_fx/sound_setting.h"
 #include "platform/data/codecs.h"
 #include "platform/data/scene_loader.h"
 #include "platform/engine/engine_systems.h"
@@ -76,6 +77,7 @@ int run(const AppOptions& opt) {
     world.scenes().trace = opt.trace;
     systems.attach(world);
     backend->attach(world);
+    sound_setting::apply_stored(world);  // the child's mute choice holds from the first frame
 
     std::string first = opt.scene;
     if (first.empty()) first = world.scenes().name_of(0);

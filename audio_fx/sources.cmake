@@ -6,4 +6,43 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FillDown.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LeftArrowEffect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/niddle.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SoundHalper.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/SoundHalper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BgSoundScript.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BgSoundController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TapSound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonClickSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/niddleNew.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CranEffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonEffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rotateMyOBj.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoopRotate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Rotation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Z.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hearteffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoapBubbleEffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ArrowEffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/arrowneweffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rightarrow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScaleTweenHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/filAmountBothOrigen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TreeEffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TreeEffectForThree.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BlinkEffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextEnable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RotationManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BubbleEffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BubbleBtn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dg2.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/items_Generator_MN.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DustBinCollider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Marker_Script_f.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MoveTo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NewClass.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Indi1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound_setting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/music_keeper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/motion.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/drag_home.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scene_end.cpp)

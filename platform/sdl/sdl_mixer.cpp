@@ -17,6 +17,7 @@ namespace gb {
 namespace {
 
 constexpr int kFirstChannels = 32;
+constexpr int kChunkFrames = 1024;
 constexpr int kMaxChannels = 256;  // a voice keeps its channel in 8 bits
 constexpr double kTimeSlack = 1e-6;
 
@@ -59,6 +60,7 @@ double sound_file_length(const std::string& path) {
 
 SdlMixer::~SdlMixer() {
     if (!open_) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [name, c] : clips_)
         if (c) Mix_FreeChunk(c);
@@ -73,13 +75,22 @@ bool SdlMixer::open(std::string& why) {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Float samples: the mix keeps headroom for the limiter without losing detail.
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, kChunkFrames) != 0) {
         why = std::string("the audio device does not open (") + Mix_GetError() + ")";
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     open_ = true;
+    int rate = MIX_DEFAULT_FREQUENCY;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels_) == 0) channels_ = 2;
+    format_ = format;
+    limited_ = format == AUDIO_F32SYS || format == AUDIO_S16SYS;
+    limiter_ = MasterLimiter(rate);
+    scratch_.resize(static_cast<size_t>(kChunkFrames) * 4 * static_cast<size_t>(std::max(channels_, 1)));
+    if (limited_) Mix_SetPostMix(&SdlMixer::post_mix, this);
     channel_voice_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
     Mix_MasterVolume(to_mix_volume(global_));
     return true;
@@ -91,6 +102,7 @@ Mix_Chunk* SdlMixer::clip(std::string_view name) {
     Mix_Chunk* c = nullptr;
     if (const auto* path = assets_.sound(name)) {
         c = Mix_LoadWAV(path->string().c_str());
+        if (c) lower_for_headroom(c);
         if (!c)
             std::fprintf(stderr, "sound \"%.*s\": cannot read %s (%s)\n", static_cast<int>(name.size()), name.data(),
                          path->string().c_str(), Mix_GetError());
@@ -100,6 +112,33 @@ Mix_Chunk* SdlMixer::clip(std::string_view name) {
     }
     clips_.emplace(std::string(name), c);
     return c;
+}
+
+void SdlMixer::lower_for_headroom(Mix_Chunk* c) const {
+    if (!limited_) return;
+    if (format_ == AUDIO_F32SYS) {
+        auto* f = reinterpret_cast<float*>(c->abuf);
+        for (size_t i = 0, n = c->alen / sizeof(float); i < n; ++i) f[i] *= MasterLimiter::kHeadroom;
+    } else {
+        auto* s = reinterpret_cast<Sint16*>(c->abuf);
+        for (size_t i = 0, n = c->alen / sizeof(Sint16); i < n; ++i)
+            s[i] = static_cast<Sint16>(std::lround(s[i] * MasterLimiter::kHeadroom));
+    }
+}
+
+void SdlMixer::post_mix(void* self, unsigned char* stream, int len) {
+    auto& m = *static_cast<SdlMixer*>(self);
+    const auto ch = static_cast<size_t>(std::max(m.channels_, 1));
+    if (m.format_ == AUDIO_F32SYS) {
+        m.limiter_.process(reinterpret_cast<float*>(stream), static_cast<size_t>(len) / sizeof(float) / ch, m.channels_);
+        return;
+    }
+    auto* s = reinterpret_cast<Sint16*>(stream);
+    const size_t n = static_cast<size_t>(len) / sizeof(Sint16);
+    if (n > m.scratch_.size()) return;  // larger than the device asked for: leave it as mixed
+    for (size_t i = 0; i < n; ++i) m.scratch_[i] = s[i] / 32768.0f;
+    m.limiter_.process(m.scratch_.data(), n / ch, m.channels_);
+    for (size_t i = 0; i < n; ++i) s[i] = static_cast<Sint16>(std::lround(std::clamp(m.scratch_[i], -1.0f, 1.0f) * 32767.0f));
 }
 
 int SdlMixer::channel_of(Voice v) const {

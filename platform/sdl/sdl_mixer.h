@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/sound.h"
+#include "platform/sdl/master_limiter.h"
 
 struct Mix_Chunk;
 
@@ -44,6 +45,10 @@ public:
 private:
     Mix_Chunk* clip(std::string_view name);
     int channel_of(Voice v) const;
+    // Lowers a freshly loaded clip by the limiter's headroom (the mixer's own format).
+    void lower_for_headroom(Mix_Chunk* c) const;
+    // SDL2_mixer's post-mix hook, on the audio thread: the master limiter.
+    static void post_mix(void* self, unsigned char* stream, int len);
 
     const AssetIndex& assets_;
     bool open_ = false;
@@ -52,6 +57,12 @@ private:
     std::map<std::string, Mix_Chunk*, std::less<>> clips_;  // nullptr: no such clip (said once)
     std::vector<Voice> channel_voice_;                       // the voice each channel plays
     uint32_t serial_ = 0;
+    // The device's format; only the audio thread touches the limiter and the scratch.
+    int format_ = 0;
+    int channels_ = 2;
+    bool limited_ = false;  // a format the limiter understands
+    MasterLimiter limiter_;
+    std::vector<float> scratch_;  // 16-bit devices: the mix as floats
 };
 
 // Keeps a mixer's bookkeeping without a device: clip lengths come from the
