@@ -56,7 +56,6 @@ void JudgeScene::describe(gb::Describe<JudgeScene>& d) {
         .field("congratulation", &J::congratulation)
         .field("hummm", &J::hummm)
         .field("that_was_ok", &J::that_was_ok)
-        .field("tap_sound", &J::tap_sound)
         .field("drum_roll", &J::drum_roll)
         .field("Loading", &J::Loading)
         .field("levelComplete", &J::levelComplete)
@@ -174,14 +173,12 @@ void JudgeScene::play_verdict() {
 }
 
 void JudgeScene::Juges_level_compelte() {
-    play(tap_sound);
     show(levelComplete, true);
 }
 
 void JudgeScene::Home_last_scene() {
     if (leaving_) return;
     leaving_ = true;
-    play(tap_sound);
     gb::World& w = world();
     // The end of an order is a natural break for a full-screen ad.
     if (gb::GameObject* caller = Ads_caller.get(); !caller || !caller->active_self()) {

@@ -44,7 +44,6 @@ public:
     std::vector<gb::Ref<gb::GameObject>> chairs;
     // --- sounds
     gb::Ref<gb::SoundSource> beepSound, congratulation, hummm, that_was_ok;
-    gb::Ref<gb::SoundSource> tap_sound;   // answers the taps on the buttons
     gb::Ref<gb::SoundSource> drum_roll;   // under the count, stopped at the marks
     // --- panels and buttons
     gb::Ref<gb::GameObject> Loading, levelComplete, Ads_caller, coin_panle, NextButton;

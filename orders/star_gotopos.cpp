@@ -24,7 +24,7 @@ void star_gotopos::set_star_buttons(bool on) {
 
 void star_gotopos::play_named(const char* name) {
     if (gb::GameObject* o = world().find(name))
-        if (auto* s = o->get<gb::SoundSource>()) s->play();
+        if (auto* s = o->get<gb::SoundSource>(); s && !s->is_playing()) s->play();  // the tap may have started it
 }
 
 void star_gotopos::star_press() {
