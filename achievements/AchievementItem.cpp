@@ -5,6 +5,7 @@
 
 #include "achievements/AchievementManager.h"
 #include "achievements/RGF_GameData.h"
+#include "core/persistent_keys.h"
 #include "economy/CoinHandler.h"
 #include "platform/engine/store.h"
 #include "platform/engine/world.h"
@@ -77,10 +78,8 @@ void AchievementItem::ClaimBtn() {
     int coins = 0;
     const std::string& digits = reward->text;
     std::from_chars(digits.data(), digits.data() + digits.size(), coins);
-    // The mark goes first: a stop between the two writes may lose this
-    // reward, but can never pay it twice.
-    RGF_GameData::set_claimed(store, shown_name->text, true);
-    wallet->AddSimpleCoin(std::max(coins, 0));
+    // The coins and the claimed mark go in one step: never paid twice, never lost.
+    if (!wallet->ChangeAndMark(std::max(coins, 0), keys::achievementClaimed(shown_name->text))) return;
     show(claimBtn, false);
     show(claimedImage, true);
     AchievementManager::RecountWaiting(store);

@@ -26,27 +26,36 @@ std::string AchievementUpdater::points(float value) {
     return s;
 }
 
-void AchievementUpdater::Add(std::string_view name, float progress) {
+bool AchievementUpdater::store_and_unlock(std::string_view name, float progress, float& before) {
     gb::Store& store = world().store();
-    const float before = RGF_GameData::progress(store, name);
+    before = RGF_GameData::progress(store, name);
     const float now = before + progress;
     RGF_GameData::set_progress(store, name, now);
 
     const Achievement* a = AchievementManager::Find(name);
-    if (!a) return;
-    if (a->reached(now)) {
-        if (RGF_GameData::unlocked(store, name)) return;
-        RGF_GameData::set_unlocked(store, name, true);
-        AchievementManager::RecountWaiting(store);
-        if (AchivementUnlockNotification* banner = achivementUnlockNotification.get()) {
-            if (gb::Text* t = banner->descriptionText.get()) t->text = a->Name + " " + kUnlockedSuffix;
-            if (gb::UiImage* pic = banner->trophy.get()) pic->picture = a->IconComplete.name;
-            banner->Show();
-        }
-        return;
+    if (!a) return false;
+    if (!a->reached(now)) return true;
+    if (RGF_GameData::unlocked(store, name)) return false;
+    RGF_GameData::set_unlocked(store, name, true);
+    AchievementManager::RecountWaiting(store);
+    if (AchivementUnlockNotification* banner = achivementUnlockNotification.get()) {
+        if (gb::Text* t = banner->descriptionText.get()) t->text = a->Name + " " + kUnlockedSuffix;
+        if (gb::UiImage* pic = banner->trophy.get()) pic->picture = a->IconComplete.name;
+        banner->Show();
     }
+    return false;
+}
+
+void AchievementUpdater::Add(std::string_view name, float progress) {
+    float before = 0;
+    if (!store_and_unlock(name, progress, before)) return;
     queue_[++count_] = Pending{std::string(name), progress, before};
     show_next();
+}
+
+void AchievementUpdater::AddQuietly(std::string_view name, float progress) {
+    float before = 0;
+    store_and_unlock(name, progress, before);
 }
 
 void AchievementUpdater::show_next() {

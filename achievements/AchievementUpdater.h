@@ -41,6 +41,9 @@ public:
     void on_created() override;
 
     void Add(std::string_view name, float progress);
+    // As Add, but only reaching the target is announced: for progress that
+    // comes in many small steps (coins collected).
+    void AddQuietly(std::string_view name, float progress);
 
     // Called by a banner as it hides: the next queued update may follow.
     void NotificationDone();
@@ -49,6 +52,9 @@ public:
     size_t queued() const { return queue_.size(); }
 
 private:
+    // Stores the addition; true when it stays below the target of a listed
+    // achievement (an update to announce), after announcing an unlock itself.
+    bool store_and_unlock(std::string_view name, float progress, float& before);
     void show_next();
     gb::Task show_next_later();
     static std::string points(float value);

@@ -21,7 +21,8 @@ void AchivementButton::on_frame() {
 
 void AchivementButton::show_count() {
     const int waiting = RGF_GlobalConstant::notificationCount;
-    if (gb::Text* t = notificationCircleText.get()) t->text = std::to_string(waiting);
+    if (gb::Text* t = notificationCircleText.get(); t && waiting != shown_) t->text = std::to_string(waiting);
+    shown_ = waiting;
     if (gb::GameObject* circle = notificationCircle.get()) circle->set_active(waiting != 0);
 }
 

@@ -36,4 +36,5 @@ public:
 
 private:
     void show_count();
+    int shown_ = -1;  // the count the text shows, so it is rewritten only when it changes
 };

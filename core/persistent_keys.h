@@ -26,6 +26,9 @@ inline std::string levelC(int level) {
 
 // --- coins and the skill bar
 inline constexpr const char* TotalCoin = "TotalCoin";
+// string: a coin change tied to a mark (a claim, a purchase) that is under way;
+// a wallet that finds it on start finishes the change.
+inline constexpr const char* coinJournal = "coinJournal";
 inline constexpr const char* SkillBarValue = "SkillBarValue";  // float
 inline constexpr const char* SkillStarCount = "SkillStarCount";
 

@@ -1,9 +1,12 @@
 #include "economy/CoinHandler.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <string>
 
+#include "achievements/AchievementUpdater.h"
+#include "achievements/achievement_keys.h"
 #include "core/GameManager.h"
 #include "core/named_objects.h"
 #include "core/persistent_keys.h"
@@ -38,6 +41,7 @@ int clamp_coins(int64_t value) {
 void CoinHandler::on_start() {
     gb::Store& store = world().store();
     if (!store.has_key(keys::TotalCoin)) store.set_int(keys::TotalCoin, 0);
+    FinishInterruptedChange(store);
     Instance = gb::Ref<CoinHandler>(std::static_pointer_cast<CoinHandler>(shared_from_this()));
     show_balance(Balance(store));
     GameManager::Instance()._TotalEarnCoin = 0;
@@ -65,6 +69,39 @@ bool CoinHandler::Spend(int price) {
     }
     if (PopUpHandler* shop = PopUpHandler::Instance.get()) shop->OpenCoinShopPopUp();
     return false;
+}
+
+// The note names the mark and the balance to reach; written first and
+// removed last, so whatever of the step a stop cut off can be done again.
+void CoinHandler::FinishInterruptedChange(gb::Store& store) {
+    if (!store.has_key(keys::coinJournal)) return;
+    const std::string note = store.get_string(keys::coinJournal);
+    const auto cut = note.rfind('\n');
+    int balance = 0;
+    if (cut != std::string::npos && cut > 0) {
+        const char* digits = note.data() + cut + 1;
+        const auto [end, ec] = std::from_chars(digits, note.data() + note.size(), balance);
+        if (ec == std::errc() && end == note.data() + note.size()) {
+            store.set_int(keys::TotalCoin, clamp_coins(balance));
+            store.set_int(note.substr(0, cut), 1);
+        }
+    }
+    store.remove(keys::coinJournal);
+}
+
+bool CoinHandler::ChangeAndMark(int delta, std::string_view mark_key) {
+    gb::Store& store = world().store();
+    const int balance = Balance(store);
+    if (mark_key.empty() || (delta < 0 && -int64_t{delta} > balance)) return false;
+    const int after = clamp_coins(int64_t{balance} + delta);
+    store.set_string(keys::coinJournal, std::string(mark_key) + "\n" + std::to_string(after));
+    play(kCountSound);
+    store.set_int(keys::TotalCoin, after);
+    store.set_int(mark_key, 1);
+    store.remove(keys::coinJournal);
+    show_balance(after);
+    pulse_counter();
+    return true;
 }
 
 void CoinHandler::set_balance(int balance) {
@@ -157,10 +194,12 @@ gb::Task CoinHandler::flight(Flight kind, gb::Vec3 from) {
     if (!copy) co_return;
     gb::tween::scale(*copy, gb::Vec2{_CoinArrivalScale, _CoinArrivalScale}, kShrinkSeconds).ease(gb::Ease::Linear);
     gb::tween::rotate(*copy, kSpinDegrees, kShrinkSeconds).ease(gb::Ease::Linear).loop(gb::LoopMode::PingPong);
-    if (coin)
+    if (coin) {
         start_sequence(AddCoinEffect(1));
-    else
+        if (AchievementUpdater* a = AchievementUpdater::Instance.get()) a->AddQuietly(achievement_keys::CoinsCollected, 1);
+    } else {
         call("FillSkillBar", 1);  // the skill bar's own handler, where the scene has one
+    }
     co_await gb::wait(kArrivalPause);
 
     for (int step = 0; step < kFadeSteps; ++step) {

@@ -106,6 +106,9 @@ public:
 
     // The stored balance (0 when none is stored yet).
     static int Balance(gb::Store& store);
+    // Completes a ChangeAndMark that was under way when the game stopped; every
+    // wallet does this as it starts, before showing the balance.
+    static void FinishInterruptedChange(gb::Store& store);
 
     // Pays `_Amount` at once (up to the cap) and pulses the counter.
     void AddSimpleCoin(int _Amount);
@@ -116,6 +119,11 @@ public:
     // Spends the price when the balance covers it; otherwise changes nothing
     // and opens the scene's coin shop. True when paid.
     bool Spend(int price);
+    // Changes the balance by `delta` (a reward paid, a price spent) and stores
+    // 1 under `mark_key` (claimed, unlocked) as one step: stopped at any
+    // moment, either both are done or neither is. False, changing nothing,
+    // when the balance cannot cover a spend. Counts and pulses as above.
+    bool ChangeAndMark(int delta, std::string_view mark_key);
 
     // Stores the whole amount at once, then counts the counter up coin by
     // coin. Nothing happens once the balance is at the cap.

@@ -20,7 +20,7 @@ public:
     static constexpr float kClosedAngle = 30;
     static constexpr gb::Vec3 kClosedPlace{-1754, -177, 0};
     static constexpr double kHideAfter = 0.4;
-    static constexpr const char* kShopSound = "DropCoinSnd";
+    static constexpr const char* kShopSound = "ShopOpenSnd";
     static constexpr const char* kCloseSound = "Sndclick";
 
     static inline gb::Ref<PopUpHandler> Instance;

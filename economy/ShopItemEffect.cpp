@@ -1,5 +1,7 @@
 #include "economy/ShopItemEffect.h"
 
+#include "core/named_objects.h"
+#include "platform/engine/sound.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/world.h"
 
@@ -27,4 +29,8 @@ void ShopItemEffect::scaleeffect() {
         .ease(gb::Ease::OutElastic)
         .loop(gb::LoopMode::PingPong, 2)
         .on_complete(*this, "squash");
+}
+
+void ShopItemEffect::on_pointer_tapped(const gb::PointerEvent&) {
+    if (auto* s = named_component<gb::SoundSource>(world(), kTapSound)) s->play_once();
 }

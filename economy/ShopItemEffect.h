@@ -17,7 +17,11 @@ public:
         d.method("squash", &ShopItemEffect::squash).method("scaleeffect", &ShopItemEffect::scaleeffect);
     }
 
+    static constexpr const char* kTapSound = "COINSOUND";
+
     void on_start() override;
+    // A tap jingles the item, so nothing in the shop ignores a finger.
+    void on_pointer_tapped(const gb::PointerEvent&) override;
     void squash();
     void scaleeffect();
 

@@ -6,6 +6,7 @@
 
 void cake_Face_Controler::MainGrid_items(int i) {
     finish::show_only(Grids, i);
+    finish::play(tab_sound);
     if (gb::GameObject* h = righthand.get()) {
         h->set_active(true);
         if (auto* anim = h->get<gb::Animation>()) {

@@ -10,6 +10,7 @@
 #include "platform/engine/particles.h"
 #include "platform/engine/script.h"
 #include "platform/engine/sound.h"
+#include "platform/engine/sound.h"
 #include "platform/engine/visuals.h"
 
 
@@ -35,6 +36,7 @@ class cake_Face_Controler : public gb::Script {
 public:
     std::vector<gb::Ref<gb::GameObject>> Grids;
     gb::Ref<gb::GameObject> righthand, lefthand;
+    gb::Ref<gb::SoundSource> tab_sound;  // a tab tapped
     cake_decoration_items cake_decoration;
     int grid = 0;       // the category of the last item button
     int spriteInd = 0;  // its picture
@@ -44,6 +46,7 @@ public:
             .field("righthand", &cake_Face_Controler::righthand)
             .field("lefthand", &cake_Face_Controler::lefthand)
             .field("cake_decoration", &cake_Face_Controler::cake_decoration)
+            .field("tab_sound", &cake_Face_Controler::tab_sound)
             .method("MainGrid_items", &cake_Face_Controler::MainGrid_items)
             .method("BtnClicked1", &cake_Face_Controler::BtnClicked1)
             .method("BtnClicked2", &cake_Face_Controler::BtnClicked2)

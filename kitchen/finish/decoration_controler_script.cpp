@@ -165,6 +165,7 @@ void decoration_controler_script::show_hands(bool on) {
 // --- grids and choices
 
 void decoration_controler_script::Selecting_grid(int i) {
+    finish::play(choice_sound);
     finish::show_only(_item_grids, i);
     show(Left_indicater, false);
     show(Right_indicater, true);
@@ -177,6 +178,7 @@ void decoration_controler_script::Selecting_grid(int i) {
 }
 
 void decoration_controler_script::item_selection(int i) {
+    finish::play(choice_sound);
     cheak_val = topping_count = i;
     if (!is_mode(mainMenuScript::kFreeMode)) show(next, true);
     set_choice(Item_to_genrate_object, candy_sprites, i);
@@ -189,6 +191,7 @@ void decoration_controler_script::item_selection(int i) {
 }
 
 void decoration_controler_script::Deco2_func(int i) {
+    finish::play(choice_sound);
     show(Right_indicater, false);
     if (!is_mode(mainMenuScript::kFreeMode)) show(next, true);
     finish::show_entry(deco1_ticks, i);
@@ -202,6 +205,7 @@ void decoration_controler_script::Deco2_func(int i) {
 }
 
 void decoration_controler_script::Sprinkles_func(int i) {
+    finish::play(choice_sound);
     show(Right_indicater, false);
     show_hand(hand, true);
     finish::set_area(own_area_owner(), true);
@@ -212,6 +216,7 @@ void decoration_controler_script::Sprinkles_func(int i) {
 }
 
 void decoration_controler_script::tray_selection(int i) {
+    finish::play(choice_sound);
     if (!tv) {
         finish::play(tray_vo);
         finish::play(particleSound);
@@ -233,6 +238,7 @@ void decoration_controler_script::tray_selection(int i) {
 }
 
 void decoration_controler_script::Glass_Selectin(int i) {
+    finish::play(choice_sound);
     if (!gv) {
         finish::play(glass_vo);
         finish::play(particleSound);
@@ -254,6 +260,7 @@ void decoration_controler_script::Glass_Selectin(int i) {
 }
 
 void decoration_controler_script::Toy_function(int i) {
+    finish::play(choice_sound);
     if (toy_sound_cheak) {
         // The toy has no line of its own: the glass's cheer greets it.
         finish::play(glass_vo);

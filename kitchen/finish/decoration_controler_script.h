@@ -75,6 +75,7 @@ public:
     // --- voices and sounds
     gb::Ref<gb::SoundSource> candies_vo, sprinkle_vo, glass_vo, tray_vo, particleSound;
     std::vector<gb::Ref<gb::SoundSource>> cliks;
+    gb::Ref<gb::SoundSource> choice_sound;  // a grid or an item tapped
     gb::Ref<gb::ParticleEmitter> win;
     // --- not driven here
     gb::Ref<gb::GameObject> achivemnt_btn;

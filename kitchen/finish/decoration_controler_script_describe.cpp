@@ -94,6 +94,7 @@ void decoration_controler_script::describe(gb::Describe<decoration_controler_scr
         .field("tray_vo", &C::tray_vo)
         .field("particleSound", &C::particleSound)
         .field("cliks", &C::cliks)
+        .field("choice_sound", &C::choice_sound)
         .field("win", &C::win)
         .field("achivemnt_btn", &C::achivemnt_btn)
         .field("Ads_caller", &C::Ads_caller)

@@ -3,7 +3,7 @@
 #include "core/GameManager.h"
 #include "core/persistent_keys.h"
 #include "core/LoadingHandeler_Vorn.h"
-#include "kitchen/prep/live_script.h"
+#include "economy/CoinHandler.h"
 #include "menus/Menu_order_selection.h"
 #include "platform/engine/area.h"
 #include "platform/engine/easing.h"
@@ -115,7 +115,8 @@ void store_level_done(gb::World& world) {
 }
 
 void add_coins(gb::World& world, int n) {
-    if (gb::Script* wallet = kitchen::find_live_script(world, "CoinHandler")) wallet->call("AddSimpleCoin", n);
+    (void)world;
+    if (CoinHandler* wallet = CoinHandler::Instance.get()) wallet->AddSimpleCoin(n);
 }
 
 void open_loader(gb::World& world, const gb::Ref<gb::GameObject>& loader, const std::string& scene) {

@@ -142,6 +142,7 @@ void setting_cake::choose(const Category& c, int i) {
     *c.value = i;
     *c.chosen = true;
     const std::string picture = finish::choice(this->*c.pictures, i);
+    finish::play(choice_sound);
 
     if (is_mode(mainMenuScript::kOrderMode))
         if (OrderControler* orders = OrderControler::inst.get()) orders->CookiesOrder.orderCreatig.*c.order_field = picture;

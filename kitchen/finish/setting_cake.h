@@ -49,6 +49,7 @@ public:
     // --- sounds and sparkles of a first choice
     gb::Ref<gb::SoundSource> s1, s2, s3, s4, s5, particleSound;
     gb::Ref<gb::ParticleEmitter> final_particle;
+    gb::Ref<gb::SoundSource> choice_sound;  // every choice, so each tap is answered
     // --- grids, hints and buttons
     gb::Ref<gb::GameObject> Main_grid, creamGrid, MaingridFor_level, righthand, lefthand, Next_btn, next_for_this,
         Noface, Skip_button;

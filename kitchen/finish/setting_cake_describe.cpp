@@ -35,6 +35,7 @@ void setting_cake::describe(gb::Describe<setting_cake>& d) {
         .field("s5", &C::s5)
         .field("particleSound", &C::particleSound)
         .field("final_particle", &C::final_particle)
+        .field("choice_sound", &C::choice_sound)
         .field("Main_grid", &C::Main_grid)
         .field("creamGrid", &C::creamGrid)
         .field("MaingridFor_level", &C::MaingridFor_level)

@@ -4,7 +4,11 @@
 // stops it with SIGKILL at random moments and checks the saved balance
 // against the last operation it saw acknowledged.
 //
-//   coin_churn SCENES_DIR DATA_DIR SEED
+// With "claims" it instead claims rewards of 10 coins one after another,
+// each paid and marked in one step ("try claim K", "ok B"), under the keys
+// "isChurnK" counting on from the first one not yet claimed.
+//
+//   coin_churn SCENES_DIR DATA_DIR SEED [claims]
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -16,8 +20,8 @@
 #include "platform/headless/game.h"
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: coin_churn SCENES_DIR DATA_DIR SEED\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: coin_churn SCENES_DIR DATA_DIR SEED [claims]\n");
         return 2;
     }
     gb::Game::Options o;
@@ -34,6 +38,19 @@ int main(int argc, char** argv) {
     if (!wallet) return 1;
     std::printf("start %d\n", CoinHandler::Balance(g.store()));
     std::fflush(stdout);
+
+    if (argc == 5) {
+        int next = 0;
+        while (g.store().get_int("isChurn" + std::to_string(next)) == 1) ++next;
+        for (;; ++next) {
+            std::printf("try claim %d\n", next);
+            std::fflush(stdout);
+            wallet->ChangeAndMark(10, "isChurn" + std::to_string(next));
+            std::printf("ok %d\n", CoinHandler::Balance(g.store()));
+            std::fflush(stdout);
+            g.frame();
+        }
+    }
 
     std::mt19937 random(static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)));
     for (;;) {

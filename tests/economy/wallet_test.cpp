@@ -217,4 +217,45 @@ TEST_F(Wallet, TheBalanceSurvivesARestart) {
     EXPECT_EQ(counter(g), "70");
 }
 
+TEST_F(Wallet, AChangeWithAMarkDoesBothOrNeither) {
+    gb::Game g(options());
+    g.store().set_int("TotalCoin", 30);
+    CoinHandler& c = start(g);
+    EXPECT_TRUE(c.ChangeAndMark(50, "isLittle Baker"));
+    EXPECT_EQ(g.store().get_int("TotalCoin"), 80);
+    EXPECT_EQ(g.store().get_int("isLittle Baker"), 1);
+    EXPECT_EQ(counter(g), "80");
+    EXPECT_FALSE(g.store().has_key("coinJournal"));
+    EXPECT_FALSE(c.ChangeAndMark(-81, "Lock7"));
+    EXPECT_EQ(g.store().get_int("TotalCoin"), 80);
+    EXPECT_FALSE(g.store().has_key("Lock7"));
+    EXPECT_TRUE(c.ChangeAndMark(-80, "Lock7"));
+    EXPECT_EQ(g.store().get_int("TotalCoin"), 0);
+    EXPECT_EQ(g.store().get_int("Lock7"), 1);
+}
+
+TEST_F(Wallet, AStartingWalletFinishesAChangeAStopCutShort) {
+    struct Case {
+        const char* note;
+        int balance_after;  // -1: the note is unreadable and changes nothing
+    };
+    const Case cases[] = {{"isLittle Baker\n80", 80}, {"isLittle Baker\n", -1}, {"80", -1}, {"isX\n8x", -1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.note);
+        reset_statics();
+        gb::Game g(options());
+        g.store().set_int("TotalCoin", 30);
+        g.store().set_string("coinJournal", k.note);
+        start(g);
+        EXPECT_FALSE(g.store().has_key("coinJournal"));
+        if (k.balance_after < 0) {
+            EXPECT_EQ(g.store().get_int("TotalCoin"), 30);
+        } else {
+            EXPECT_EQ(g.store().get_int("TotalCoin"), k.balance_after);
+            EXPECT_EQ(g.store().get_int("isLittle Baker"), 1);
+            EXPECT_EQ(counter(g), std::to_string(k.balance_after));
+        }
+    }
+}
+
 }  // namespace
