@@ -126,15 +126,18 @@ void Eating_Scripts::knock_pieces_off() {
     if (!list) return;
     for (const auto& ref : *list) {
         gb::GameObject* piece = ref.get();  // pieces removed since (the burst cap) are skipped
-        if (!piece || !piece->compare_tag(kFallingTag) || piece->get<gb::Body>()) continue;
-        gb::Body& body = piece->add<gb::Body>();
-        body.type = gb::BodyType::Dynamic;
-        body.collide = true;
+        if (!piece || !piece->compare_tag(kFallingTag)) continue;
+        // A piece keeps the kinematic body it was placed with; falling makes it dynamic.
+        gb::Body* body = piece->get<gb::Body>();
+        if (body && body->type == gb::BodyType::Dynamic) continue;
+        if (!body) body = &piece->add<gb::Body>();
+        body->type = gb::BodyType::Dynamic;
+        body->collide = true;
         if (piece->get_all<gb::Area>().empty()) piece->add<gb::Area>(gb::Area::circle(0.2f));
         // A little push to the side, so the pieces tumble off rather than sink.
         gb::Random& rnd = world().random();
-        body.velocity = {rnd.range(-1.5f, 1.5f), rnd.range(0.5f, 2.0f)};
-        body.angular_velocity = rnd.range(-120.0f, 120.0f);
+        body->velocity = {rnd.range(-1.5f, 1.5f), rnd.range(0.5f, 2.0f)};
+        body->angular_velocity = rnd.range(-120.0f, 120.0f);
     }
 }
 
