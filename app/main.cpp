@@ -16,6 +16,8 @@
 #include "platform/engine/world.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/play_script.h"
+#include "platform/sdl/declared_picture_sizes.h"
+#include "platform/sdl/render_system.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/store/sqlite_store.h"
 
@@ -70,6 +72,7 @@ int run(const AppOptions& opt) {
 
     gb::SqliteStore store(bopt.data_dir);
     gb::EngineSystems systems;  // the world calls these until it is gone
+    gb::DeclaredPictureSizes picture_sizes(assets_dir);  // so does this one
     gb::World world(registry);
     world.set_store(&store);
     if (opt.seed) world.random().seed(*opt.seed);
@@ -78,6 +81,14 @@ int run(const AppOptions& opt) {
     systems.attach(world);
     backend->attach(world);
     sound_setting::apply_stored(world);  // the child's mute choice holds from the first frame
+    // Scripts ask for a picture's own size; in a window the renderer also
+    // knows the pictures whose files declare none.
+    if (auto* render = world.system<gb::RenderSystem>())
+        picture_sizes.fallback = [render](std::string_view picture, gb::Vec2& pixels) {
+            pixels = render->native_size(picture);
+            return pixels.x > 0 && pixels.y > 0;
+        };
+    world.add_system(picture_sizes);
 
     std::string first = opt.scene;
     if (first.empty()) first = world.scenes().name_of(0);

@@ -1,5 +1,5 @@
 #pragma once
-// What the face and decoration steps share: showing wired objects, picture
+// What the finishing steps share (face, decoration, oven and cream): showing wired objects, picture
 // choices on world pictures and UI images, class-wide values of steps built
 // elsewhere (reached by name, so a missing step reads its default), the
 // menu-mode score, level progress and the wallet.
@@ -12,6 +12,7 @@
 #include "platform/engine/object.h"
 
 namespace gb {
+class Button;
 class ParticleEmitter;
 class Script;
 class SoundSource;
@@ -71,5 +72,26 @@ void add_coins(gb::World& world, int n);
 // Opens the loading screen (a copy of the template `loader`) for `scene`;
 // without a loader the scene is asked for at once.
 void open_loader(gb::World& world, const gb::Ref<gb::GameObject>& loader, const std::string& scene);
+
+// --- the oven and cream steps
+void set_active(const gb::Ref<gb::GameObject>& obj, bool on);
+// Sets the picture of the object's world picture or UI image.
+void set_picture(const gb::Ref<gb::GameObject>& obj, const std::string& picture);
+std::string picture_of(const gb::Ref<gb::GameObject>& obj);
+// The picture `i` of a table, or "" when the index is outside it.
+std::string pick(const std::vector<gb::AssetName>& table, int i);
+void set_touchable(const gb::Ref<gb::GameObject>& obj, bool on);
+// Shows or hides a hint hand's picture; the object stays active.
+void show_hint(const gb::Ref<gb::GameObject>& hand, bool shown);
+void set_interactable(const gb::Ref<gb::Button>& button, bool on);
+void stop(const gb::Ref<gb::SoundSource>& sound);
+// Gives the prop the cake screens' drag script (once) or takes it away.
+void add_drag(gb::GameObject& prop);
+void remove_drag(gb::GameObject& prop);
+
+// The picture of the active button that sent `method(i)` to `receiver`: the
+// pressed choice button. "" when there is none.
+std::string pressed_button_picture(const gb::Script& receiver, const char* method, int i);
+
 
 }  // namespace finish

@@ -2,6 +2,7 @@
 
 #include "platform/data/codecs.h"
 #include "platform/data/scene_loader.h"
+#include "platform/sdl/declared_picture_sizes.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
 
@@ -29,6 +30,11 @@ Game::Game(Options options) : options_(std::move(options)) {
     backend_.attach(*world_);
     systems_.attach(*world_);
     world_->add_system(ads_);
+    // Pictures' own sizes as their files declare them, as the window knows them.
+    auto assets = options_.assets_dir;
+    if (assets.empty()) assets = std::filesystem::path(GB_SOURCE_DIR) / "assets";
+    picture_sizes_ = std::make_unique<DeclaredPictureSizes>(assets);
+    world_->add_system(*picture_sizes_);
 }
 
 Game::~Game() {

@@ -26,12 +26,14 @@ namespace gb {
 
 class JsonSceneSource;
 class ComponentCodecs;
+class DeclaredPictureSizes;
 
 class Game {
 public:
     struct Options {
         std::filesystem::path scenes_dir;  // empty: the game's scenes/
         std::filesystem::path data_dir;    // empty: an in-memory store
+        std::filesystem::path assets_dir;  // empty: the game's assets/ (pictures' own sizes)
         uint64_t seed = 1;
         bool trace = false;
         // Adds script classes (the game's, or a test's own) to the registry.
@@ -96,6 +98,7 @@ private:
     HeadlessBackend backend_;
     EngineSystems systems_;  // outlives the world, which calls them until it is gone
     RecordingAdService ads_;
+    std::unique_ptr<DeclaredPictureSizes> picture_sizes_;
     std::unique_ptr<World> world_;
 };
 
