@@ -102,6 +102,7 @@ void JudgeScene::on_start() {
     show_one(charter3, char3_val);
 
     point_count = points();
+    judged_points = point_count;
     start_sequence(judge_reaction());
 }
 

@@ -37,6 +37,9 @@ public:
     static constexpr double kReactionHold = 0.5;
     static constexpr double kLeaveDelay = 0.5;
 
+    // The points of the last cake judged (for play scripts and tests).
+    static inline float judged_points = 0;
+
     // --- the boards, the judges, their chairs
     gb::Ref<gb::Text> Totol_points, total_points1, Total_points2, Total_points3, Total_points4;
     std::vector<gb::Ref<gb::GameObject>> charter1, charter2, charter3;  // one of each is shown
