@@ -133,7 +133,9 @@ void Eating_Scripts::knock_pieces_off() {
         if (!body) body = &piece->add<gb::Body>();
         body->type = gb::BodyType::Dynamic;
         body->collide = true;
+        // A placed piece's area was switched off; it is its shape while it falls.
         if (piece->get_all<gb::Area>().empty()) piece->add<gb::Area>(gb::Area::circle(0.2f));
+        for (gb::Area* a : piece->get_all<gb::Area>()) a->set_enabled(true);
         // A little push to the side, so the pieces tumble off rather than sink.
         gb::Random& rnd = world().random();
         body->velocity = {rnd.range(-1.5f, 1.5f), rnd.range(0.5f, 2.0f)};

@@ -96,7 +96,8 @@ void JudgeScene::on_start() {
     char1_val = rnd.range(0, 2);
     char2_val = rnd.range(0, 2);
     char3_val = rnd.range(0, 2);
-    rearrange_sprinkles();
+    // The sprinkle bursts stay where the child put them: they are drawn at the
+    // tray's own scale, so they follow it onto the table.
     show_one(charter1, char1_val);
     show_one(charter2, char2_val);
     show_one(charter3, char3_val);
@@ -112,16 +113,6 @@ void JudgeScene::take_tray_over() {
     tray->set_active(true);
     tray->set_position(kTrayPosition);
     tray->set_scale(kTrayScale);
-}
-
-void JudgeScene::rearrange_sprinkles() {
-    gb::GameObject* holder = sprinkle_parant.get();
-    if (!holder) return;
-    for (const auto& child : holder->children()) {
-        child->set_scale(kSprinkleScale);
-        child->set_world_position({0, 0, 0});
-    }
-    holder->set_position(kSprinkleHolderPosition);
 }
 
 gb::Task JudgeScene::judge_reaction() {

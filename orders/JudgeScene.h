@@ -26,11 +26,11 @@ public:
     static constexpr const char* kHappyState = "newGirl1_Happy_Animation";
     static constexpr const char* kSadState = "newGirl2_sad_Animation";
 
-    // Where the kept tray stands so the cake sits on the judges' table.
-    static constexpr gb::Vec3 kTrayPosition{0.1f, 0.72f, 0};
-    static constexpr gb::Vec3 kTrayScale{0.0036f, 0.00356f, 1};
-    static constexpr gb::Vec3 kSprinkleScale{0.33f, 0.33f, 0.33f};
-    static constexpr gb::Vec3 kSprinkleHolderPosition{0, 1600, 0};
+    // Where the kept tray stands so the cake sits on the front of the judges'
+    // table, the middle judge looking over it (the tray measures 100 units
+    // to a world unit in the decoration scene).
+    static constexpr gb::Vec3 kTrayPosition{0.25f, -1.8f, 0};
+    static constexpr gb::Vec3 kTrayScale{0.0075f, 0.0075f, 1};
 
     static constexpr double kCountDelay = 1.0;
     static constexpr double kCountStep = 0.085;
@@ -76,7 +76,6 @@ private:
     gb::Task count_up();
     gb::Task leave();
     void take_tray_over();
-    void rearrange_sprinkles();
     void show_marks();
     void play_verdict();
 
