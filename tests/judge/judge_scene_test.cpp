@@ -89,7 +89,7 @@ TEST_F(JudgeTable, CountsUpToThePointsThenMarksVerdictAndNext) {
             EXPECT_LE(mark, c.hi);
         }
         EXPECT_EQ(g.mixer().count(Kind::Start, c.verdict), 1u);
-        EXPECT_EQ(g.mixer().count(Kind::Start, "judge_fanfare"), 1u);
+        EXPECT_EQ(g.mixer().count(Kind::Start, "effect7"), 1u);  // the judges' own chime
         for (const auto& f : j->charecterANimations)
             if (f->active()) {
                 EXPECT_EQ(f->get<gb::Animation>()->current_state(), c.state);
