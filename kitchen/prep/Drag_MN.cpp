@@ -3,6 +3,7 @@
 #include "core/scene_names.h"
 #include "kitchen/prep/live_script.h"
 #include "kitchen/prep/step_grammar.h"
+#include "menus/menu_click.h"
 #include "platform/engine/world.h"
 
 void Drag_MN::show_fruit_hand(bool shown) {
@@ -12,4 +13,5 @@ void Drag_MN::show_fruit_hand(bool shown) {
     if (!controller) return;
     if (gb::GameObject* hand = kitchen::object_field(*controller, kFruitHand).get())
         kitchen::show_picture(*hand, shown);
+    if (shown) menu_click(w);  // picking a fruit up answers with the touch sound
 }

@@ -97,7 +97,7 @@ void FuriteSelection::on_overlap_begin(gb::GameObject& other, gb::AreaKind) {
 void FuriteSelection::put_fruit_on_shelf(size_t i) {
     gb::GameObject* f = other_gameObject[i].get();
     if (!f) return;
-    f->set_parent(shilf.get(), false);
+    if (gb::GameObject* shelf = shilf.get()) f->set_parent(shelf, false);
     if (i < oldPosition.size()) f->set_position(oldPosition[i]);
 }
 

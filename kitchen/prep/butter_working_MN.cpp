@@ -16,7 +16,8 @@ void butter_working_MN::on_overlap_begin(gb::GameObject& other, gb::AreaKind) {
     if (!take_drop_on_bowl(other)) return;
     show_hand(false);
     if (cake_Controler_MN* c = controller())
-        if (gb::GameObject* dish = c->butter_holder.get()) dish->set_parent(c->bowl.get());
+        if (gb::GameObject* dish = c->butter_holder.get())
+            if (gb::GameObject* b = c->bowl.get()) dish->set_parent(b);
     gb::GameObject& prop = game_object();
     kitchen::remove_drag_script(prop);
     kitchen::set_touchable(prop, false);

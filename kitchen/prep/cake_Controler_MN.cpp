@@ -1,5 +1,7 @@
 #include "kitchen/prep/cake_Controler_MN.h"
 
+#include <iterator>
+
 #include "core/GameManager.h"
 #include "core/scene_names.h"
 #include "kitchen/prep/FuriteSelection.h"

@@ -14,7 +14,7 @@ void fruit_adding_MN::on_overlap_begin(gb::GameObject& other, gb::AreaKind) {
         kitchen::show_picture(*h, false);
         h->set_active(false);
     }
-    game_object().set_parent(c->bowl.get());
+    if (gb::GameObject* b = c->bowl.get()) game_object().set_parent(b);
     kitchen::enable_animation(thisGameObject);
     start_sequence(fall_in());
 }

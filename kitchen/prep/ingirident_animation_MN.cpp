@@ -38,7 +38,7 @@ void ingirident_animation_MN::on_overlap_begin(gb::GameObject& other, gb::AreaKi
     if (c) kitchen::set_shown(c->hand, false);
     gb::GameObject& bowl = game_object();
     bowl.set_scale({kBowlScale, kBowlScale, 1});
-    bowl.set_parent(second_object.get());
+    if (gb::GameObject* holder = second_object.get()) bowl.set_parent(holder);
     kitchen::remove_drag_script(bowl);
     kitchen::set_touchable(bowl, false);
     if (c) kitchen::set_shown(c->hand2, false);
