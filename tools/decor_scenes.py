@@ -294,13 +294,14 @@ def face_layers(size):
 
 
 def piece_template(name, picture):
-    return obj(name, tag='topping', sprite={'picture': picture, 'order': 11},
-               area={'shape': 'circle', 'radius': 0.45}, body={'type': 'kinematic'},
-               scripts=[{'class': 'Exit_Chaking_MN'}])
+    # Tagged "Finish": eating knocks these off the cake. They carry no body of
+    # their own (the cake's areas have one), so eating can give them a falling one.
+    return obj(name, tag='Finish', sprite={'picture': picture, 'order': 11},
+               area={'shape': 'circle', 'radius': 0.45}, scripts=[{'class': 'Exit_Chaking_MN'}])
 
 
 def candle_template(name, picture):
-    return obj(name, tag='topping', area={'shape': 'circle', 'radius': 0.4}, body={'type': 'kinematic'},
+    return obj(name, tag='Finish', area={'shape': 'circle', 'radius': 0.4},
                scripts=[{'class': 'Exit_Chaking_MN'}],
                children=[obj('Picture', (0, 0.42), sprite={'picture': picture, 'order': 11, 'size': [0.96, 1.92]})])
 
@@ -325,12 +326,14 @@ def decoration_cake():
             *face_layers(420),
         ]),
         obj('cake', (CAKE_X, CAKE_Y), area={'shape': 'polygon', 'points': cake_poly, 'enabled': False},
+            body={'type': 'kinematic'},
             scripts=[{'class': 'toping_placing_MN', 'fields': {
                 'prefabe_object': '@topping_piece', 'candle1': '@candle1', 'candle2': '@candle2',
                 'candle3': '@candle3', 'cliks': ['Pop', 'Pop2', 'Pop3'], 'hand': 'Canvas/Hand',
                 'hand1': 'Canvas/Hand1', 'cake': None}}]),
         obj('deco2_obj_free', (CAKE_X, CAKE_Y), area={'shape': 'box', 'size': [345, 350], 'offset': [0, -8],
                                                 'enabled': False},
+            body={'type': 'kinematic'},
             scripts=[{'class': 'toping_deco2_MN', 'fields': {
                 'prefabe_object': '@topping_piece', 'hand': 'Canvas/Hand', 'hand1': 'Canvas/Hand1',
                 'cake': None, 'count': 9}}]),
@@ -408,7 +411,7 @@ def decoration_cake():
             animation=bob('y', 24, start=(-90, -160))),
         obj('Next', (840, -440), active=False, image=image('btn_next', (150, 150), raycast=True),
             button={'target': ctrl, 'method': 'judgeIng_scene'}, animation=pulse()),
-        obj('Delete', (330, -440), image=image('btn_prev', (120, 120), raycast=True),
+        obj('Delete', (330, -440), image=image('btn_undo', (120, 120), raycast=True),
             button={'target': tray_path + '/cake', 'method': 'Destbine'}),
         obj('TapToEat', (0, -360), active=False, image=image('btn_eat', (200, 200), raycast=True),
             button={'target': ctrl, 'method': 'After_eat_next'}, animation=pulse(1.12)),

@@ -3,6 +3,7 @@
 #include "kitchen/finish/decoration_controler_script.h"
 #include "kitchen/finish/toping_placing_MN.h"
 #include "menus/mainMenuScript.h"
+#include "platform/engine/area.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/visuals.h"
 #include "tests/kitchen_decor/decor_game.h"
@@ -74,6 +75,9 @@ TEST(Placement, KeepOrRemove) {
             ASSERT_NE(piece, nullptr);
             EXPECT_EQ(piece->parent(), g->find("tray_with_order")) << c.what;
             EXPECT_EQ(piece->get<gb::Sprite>()->picture, "topping_2");
+            // Eating knocks pieces tagged "Finish" off the cake by giving them a body.
+            EXPECT_TRUE(piece->compare_tag("Finish"));
+            EXPECT_EQ(piece->get<gb::Body>(), nullptr);
         }
     }
 }
