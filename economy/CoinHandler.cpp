@@ -11,6 +11,7 @@
 #include "core/named_objects.h"
 #include "core/persistent_keys.h"
 #include "economy/PopUpHandler.h"
+#include "economy/hop_height.h"
 #include "platform/engine/animation.h"
 #include "platform/engine/button.h"
 #include "platform/engine/particles.h"
@@ -113,14 +114,17 @@ void CoinHandler::set_balance(int balance) {
 
 void CoinHandler::show_balance(int balance) {
     if (gb::Text* text = _CoinText.get()) text->text = std::to_string(balance);
+    if (gb::Text* text = _PanelCoinText.get()) text->text = std::to_string(balance);
 }
 
 void CoinHandler::pulse_counter() {
-    gb::Text* text = _CoinText.get();
-    if (!text) return;
-    gb::GameObject& counter = text->game_object();
-    gb::tween::scale(counter, gb::Vec2{kPulseScale, kPulseScale}, kPulseSeconds).ease(gb::Ease::Linear);
-    gb::tween::scale(counter, gb::Vec2{1, 1}, kPulseSeconds).ease(gb::Ease::Linear).delay(kPulseSeconds);
+    for (const gb::Ref<gb::Text>* counter : {&_CoinText, &_PanelCoinText}) {
+        gb::Text* text = counter->get();
+        if (!text) continue;
+        gb::GameObject& o = text->game_object();
+        gb::tween::scale(o, gb::Vec2{kPulseScale, kPulseScale}, kPulseSeconds).ease(gb::Ease::Linear);
+        gb::tween::scale(o, gb::Vec2{1, 1}, kPulseSeconds).ease(gb::Ease::Linear).delay(kPulseSeconds);
+    }
 }
 
 void CoinHandler::play(std::string_view sound) const {
@@ -184,7 +188,7 @@ gb::Task CoinHandler::flight(Flight kind, gb::Vec3 from) {
     if (coin)
         gb::tween::move(made, bar->world_position(), kFlightMove).ease(gb::Ease::OutQuad);
     else
-        gb::tween::jump(made, bar->world_position(), 1.0f, 1, kStarJump);
+        gb::tween::jump(made, bar->world_position(), hop_height(made, 1.0f), 1, kStarJump);
     co_await gb::wait(kSoundAfter);
 
     if (!copy) co_return;
@@ -224,15 +228,25 @@ void CoinHandler::set_button(const gb::Ref<gb::GameObject>& obj, bool interactab
         if (auto* b = o->get<gb::Button>()) b->interactable = interactable;
 }
 
+void CoinHandler::RevealShopPiles() {
+    stop_reveals();
+    reveals_.push_back(start_sequence(StartCoinEffect()));
+}
+
+void CoinHandler::stop_reveals() {
+    for (int id : reveals_) stop_sequence(id);
+    reveals_.clear();
+}
+
 gb::Task CoinHandler::StartCoinEffect() {
     set_button(_WatchVideoOpenPop_Btn, false);
     set_button(_WatchVideoClosePop_Btn, false);
     co_await gb::wait(kFirstPileAfter);
-    start_sequence(reveal_pile(3));
+    reveals_.push_back(start_sequence(reveal_pile(3)));
     co_await gb::wait(kSecondPileAfter);
-    start_sequence(reveal_pile(2));
+    reveals_.push_back(start_sequence(reveal_pile(2)));
     co_await gb::wait(kThirdPileAfter);
-    start_sequence(reveal_pile(1));
+    reveals_.push_back(start_sequence(reveal_pile(1)));
 }
 
 gb::Task CoinHandler::reveal_pile(int n) {
@@ -259,6 +273,7 @@ gb::Task CoinHandler::reveal_pile(int n) {
 }
 
 gb::Task CoinHandler::ResetCoin() {
+    stop_reveals();
     co_await gb::wait(kResetAfter);
     for (int n = 1; n <= 3; ++n) {
         for (const auto& c : pile(n))

@@ -61,6 +61,9 @@ public:
     gb::Ref<gb::GameObject> _StarParent;
     gb::Ref<gb::GameObject> _StarBar;
     gb::Ref<gb::Text> _CoinText;  // the balance counter
+    // A second counter of the same balance, for a panel that covers the coin
+    // bar (the achievement panel); optional.
+    gb::Ref<gb::Text> _PanelCoinText;
     // Size a flying coin shrinks to as it reaches the bar; always positive, so
     // a coin stays visible and the right way round wherever the bar stands.
     float _CoinArrivalScale = 0.6f;
@@ -84,6 +87,7 @@ public:
             .field("_StarParent", &CoinHandler::_StarParent)
             .field("_StarBar", &CoinHandler::_StarBar)
             .field("_CoinText", &CoinHandler::_CoinText)
+            .field("_PanelCoinText", &CoinHandler::_PanelCoinText)
             .field("_CoinArrivalScale", &CoinHandler::_CoinArrivalScale)
             .field("_CoinPack1", &CoinHandler::_CoinPack1)
             .field("_CoinPack2", &CoinHandler::_CoinPack2)
@@ -140,10 +144,15 @@ public:
     // The coin shop's piles appear one by one, pile 3 first; its close button
     // waits until the last one is there.
     gb::Task StartCoinEffect();
-    // Empties the piles again for the next opening.
+    // Empties the piles again for the next opening; a reveal still under way stops.
     gb::Task ResetCoin();
+    // Starts StartCoinEffect, remembered so that ResetCoin can stop it.
+    void RevealShopPiles();
 
 private:
+    void stop_reveals();
+    std::vector<int> reveals_;  // sequences of the shop's reveal under way
+
     enum class Flight { Coin, Star };
     gb::Task flight(Flight kind, gb::Vec3 from);
     gb::Task reveal_pile(int pile);

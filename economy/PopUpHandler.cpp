@@ -2,6 +2,7 @@
 
 #include "core/named_objects.h"
 #include "economy/CoinHandler.h"
+#include "economy/hop_height.h"
 #include "platform/engine/sound.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/visuals.h"
@@ -32,7 +33,7 @@ void PopUpHandler::OpenCoinShopPopUp() {
     gb::tween::stop(*popup);
     gb::tween::rotate_local(*popup, 0, kOpenSeconds).ease(gb::Ease::Linear);
     gb::tween::move_local(*popup, {0, 0, 0}, kOpenSeconds).ease(gb::Ease::OutQuad);
-    if (CoinHandler* coins = CoinHandler::Instance.get()) coins->start_sequence(coins->StartCoinEffect());
+    if (CoinHandler* coins = CoinHandler::Instance.get()) coins->RevealShopPiles();
 }
 
 void PopUpHandler::CloseCoinShopPopUp() {
@@ -44,7 +45,7 @@ void PopUpHandler::CloseCoinShopPopUp() {
     set_order(kClosedOrder);
     gb::tween::stop(*popup);
     gb::tween::rotate_local(*popup, kClosedAngle, kCloseTurnSeconds).ease(gb::Ease::Linear);
-    gb::tween::jump_local(*popup, kClosedPlace, 1.0f, 1, kCloseHopSeconds);
+    gb::tween::jump_local(*popup, kClosedPlace, hop_height(*popup, 1.0f), 1, kCloseHopSeconds);
     if (CoinHandler* coins = CoinHandler::Instance.get()) coins->start_sequence(coins->ResetCoin());
     invoke("DisableCoinShopPopUp", kHideAfter);
 }

@@ -12,6 +12,7 @@
 #include "economy/CoinHandler.h"
 #include "economy/PopUpHandler.h"
 #include "menus/mainMenuScript.h"
+#include "platform/engine/animation.h"
 #include "platform/engine/sound.h"
 #include "platform/engine/store.h"
 #include "platform/engine/visuals.h"
@@ -113,6 +114,38 @@ TEST_F(MenuAchievements, TheUpdaterGoesWithTheChildAndAnnouncesInTheNextScene) {
     EXPECT_EQ(updaters, 1);
     EXPECT_EQ(text(g, "Canvas/Achievements Button/NotificationCircle/Count"), "1");
     EXPECT_EQ(g.world().script_errors(), 0) << g.world().last_script_error();
+}
+
+TEST_F(MenuAchievements, TheBackKeyOverThePanelOpensTheMenusOwnPanelInSight) {
+    gb::Game g(options({}));
+    open_menu(g);
+    ASSERT_TRUE(g.tap("Canvas/Achievements Button"));
+    g.frame();
+    g.back();
+    g.frame();
+    gb::GameObject* rate = g.find("Panels/RatePanel");
+    ASSERT_NE(rate, nullptr);
+    // Nothing of ours hides it: the menu's panels draw above the achievements and the shop's blocker.
+    const int panels = g.find("Panels")->get<gb::Canvas>()->order;
+    EXPECT_GT(panels, g.find("AchievementLayer")->get<gb::Canvas>()->order);
+    EXPECT_GT(panels, g.find("ShopLayer")->get<gb::Canvas>()->order);
+}
+
+TEST_F(MenuAchievements, TheRowsSlideInAsThePanelOpensAndTheSlideStopsAfterTwoSeconds) {
+    gb::Game g(options({}));
+    open_menu(g);
+    ASSERT_TRUE(g.tap("Canvas/Achievements Button"));
+    g.frame();
+    gb::GameObject* content = g.find("AchievementLayer/AchievementPanel/Scroll_Content");
+    ASSERT_NE(content, nullptr);
+    auto* slide = content->get<gb::Animation>();
+    ASSERT_NE(slide, nullptr);
+    g.frame();
+    EXPECT_TRUE(slide->enabled());
+    EXPECT_LT(content->position().y, 0.0f);  // on its way up
+    g.run_for(2.1);
+    EXPECT_FALSE(slide->enabled());
+    EXPECT_NEAR(content->position().y, 0.0f, 0.01f);
 }
 
 }  // namespace

@@ -99,6 +99,19 @@ TEST_F(Shop, OpeningAgainRightAfterClosingKeepsItOpen) {
     EXPECT_TRUE(shown(g, "Canvas/Blocker"));
 }
 
+TEST_F(Shop, ClosingWhileThePilesStillComeLeavesThemEmpty) {
+    gb::Game g(options());
+    PopUpHandler& shop = start(g);
+    shop.OpenCoinShopPopUp();
+    g.run_for(0.7);  // pile 3 under way, piles 2 and 1 to come
+    shop.CloseCoinShopPopUp();
+    g.run_for(0.3);
+    shop.OpenCoinShopPopUp();
+    g.frame();
+    for (const char* coin : {"Canvas/Shop/Pile1/C0", "Canvas/Shop/Pile2/C0", "Canvas/Shop/Pile3/C0"})
+        EXPECT_FALSE(shown(g, coin)) << coin;
+}
+
 TEST(ShopItem, EachItemWobblesOnItsOwnBeatAndTheWobblesNeverPileUp) {
     reset_statics();
     gb::Game g(options());
