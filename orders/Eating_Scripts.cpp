@@ -42,6 +42,7 @@ gb::GameObject* find_any(gb::World& w, const char* name) {
 void Eating_Scripts::describe(gb::Describe<Eating_Scripts>& d) {
     using E = Eating_Scripts;
     d.field("tab_s", &E::tab_s)
+        .field("crunches", &E::crunches)
         .field("Hide_Eat_tap", &E::Hide_Eat_tap)
         .field("eat_agin_btn", &E::eat_agin_btn)
         .field("hit", &E::hit)
@@ -99,7 +100,11 @@ void Eating_Scripts::on_pointer_pressed(const gb::PointerEvent& e) {
     show(hand, false);
     gb::World& w = world();
     if (w.input().pointer_went_down) {
-        if (gb::SoundSource* s = tab_s.get(); s && !s->is_playing()) s->play();
+        if (gb::SoundSource* s = tab_s.get(); s && !s->is_playing()) {
+            if (!crunches.empty())
+                s->set_clip(crunches[static_cast<size_t>(w.random().range(0, static_cast<int>(crunches.size())))].name);
+            s->play();
+        }
         knock_pieces_off();
     }
     ++count;
