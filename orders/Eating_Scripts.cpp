@@ -42,6 +42,7 @@ gb::GameObject* find_any(gb::World& w, const char* name) {
 void Eating_Scripts::describe(gb::Describe<Eating_Scripts>& d) {
     using E = Eating_Scripts;
     d.field("tab_s", &E::tab_s)
+        .field("crunches", &E::crunches)
         .field("Hide_Eat_tap", &E::Hide_Eat_tap)
         .field("eat_agin_btn", &E::eat_agin_btn)
         .field("hit", &E::hit)
@@ -86,6 +87,15 @@ void Eating_Scripts::set_own_area(bool on) {
 
 void Eating_Scripts::Ontap_To_eat() {
     GameManager::Instance().is_active = true;
+    // The newest piece may still be held for moving; once eating starts every
+    // bite belongs to the cake, so no placed piece takes a press any more.
+    world().visit_active([](gb::GameObject& piece) {
+        if (!piece.compare_tag(kFallingTag)) return true;
+        const gb::Body* body = piece.get<gb::Body>();
+        if (body && body->type == gb::BodyType::Dynamic) return true;  // already falling
+        for (gb::Area* a : piece.get_all<gb::Area>()) a->set_enabled(false);
+        return true;
+    });
     show(hand, true);
     set_own_area(true);
     show(tap_to_eat_btn, false);
@@ -99,7 +109,11 @@ void Eating_Scripts::on_pointer_pressed(const gb::PointerEvent& e) {
     show(hand, false);
     gb::World& w = world();
     if (w.input().pointer_went_down) {
-        if (gb::SoundSource* s = tab_s.get(); s && !s->is_playing()) s->play();
+        if (gb::SoundSource* s = tab_s.get(); s && !s->is_playing()) {
+            if (!crunches.empty())
+                s->set_clip(crunches[static_cast<size_t>(w.random().range(0, static_cast<int>(crunches.size())))].name);
+            s->play();
+        }
         knock_pieces_off();
     }
     ++count;
@@ -126,15 +140,20 @@ void Eating_Scripts::knock_pieces_off() {
     if (!list) return;
     for (const auto& ref : *list) {
         gb::GameObject* piece = ref.get();  // pieces removed since (the burst cap) are skipped
-        if (!piece || !piece->compare_tag(kFallingTag) || piece->get<gb::Body>()) continue;
-        gb::Body& body = piece->add<gb::Body>();
-        body.type = gb::BodyType::Dynamic;
-        body.collide = true;
+        if (!piece || !piece->compare_tag(kFallingTag)) continue;
+        // A piece keeps the kinematic body it was placed with; falling makes it dynamic.
+        gb::Body* body = piece->get<gb::Body>();
+        if (body && body->type == gb::BodyType::Dynamic) continue;
+        if (!body) body = &piece->add<gb::Body>();
+        body->type = gb::BodyType::Dynamic;
+        body->collide = true;
+        // A placed piece's area was switched off; it is its shape while it falls.
         if (piece->get_all<gb::Area>().empty()) piece->add<gb::Area>(gb::Area::circle(0.2f));
+        for (gb::Area* a : piece->get_all<gb::Area>()) a->set_enabled(true);
         // A little push to the side, so the pieces tumble off rather than sink.
         gb::Random& rnd = world().random();
-        body.velocity = {rnd.range(-1.5f, 1.5f), rnd.range(0.5f, 2.0f)};
-        body.angular_velocity = rnd.range(-120.0f, 120.0f);
+        body->velocity = {rnd.range(-1.5f, 1.5f), rnd.range(0.5f, 2.0f)};
+        body->angular_velocity = rnd.range(-120.0f, 120.0f);
     }
 }
 

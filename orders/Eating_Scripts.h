@@ -30,6 +30,7 @@ public:
     static inline gb::Ref<Eating_Scripts> _ins_topping_col;
 
     gb::Ref<gb::SoundSource> tab_s;  // the crunch
+    std::vector<gb::SoundName> crunches;  // clips the crunch takes in turn at random (optional)
     gb::Ref<gb::GameObject> Hide_Eat_tap, eat_agin_btn, hit, tap_to_eat_btn, timer;
     gb::Ref<gb::Text> text_runing;
     gb::Ref<gb::GameObject> happy, sad, excited;

@@ -56,7 +56,6 @@ void JudgeScene::describe(gb::Describe<JudgeScene>& d) {
         .field("congratulation", &J::congratulation)
         .field("hummm", &J::hummm)
         .field("that_was_ok", &J::that_was_ok)
-        .field("tap_sound", &J::tap_sound)
         .field("drum_roll", &J::drum_roll)
         .field("Loading", &J::Loading)
         .field("levelComplete", &J::levelComplete)
@@ -97,12 +96,14 @@ void JudgeScene::on_start() {
     char1_val = rnd.range(0, 2);
     char2_val = rnd.range(0, 2);
     char3_val = rnd.range(0, 2);
-    rearrange_sprinkles();
+    // The sprinkle bursts stay where the child put them: they are drawn at the
+    // tray's own scale, so they follow it onto the table.
     show_one(charter1, char1_val);
     show_one(charter2, char2_val);
     show_one(charter3, char3_val);
 
     point_count = points();
+    judged_points = point_count;
     start_sequence(judge_reaction());
 }
 
@@ -112,16 +113,6 @@ void JudgeScene::take_tray_over() {
     tray->set_active(true);
     tray->set_position(kTrayPosition);
     tray->set_scale(kTrayScale);
-}
-
-void JudgeScene::rearrange_sprinkles() {
-    gb::GameObject* holder = sprinkle_parant.get();
-    if (!holder) return;
-    for (const auto& child : holder->children()) {
-        child->set_scale(kSprinkleScale);
-        child->set_world_position({0, 0, 0});
-    }
-    holder->set_position(kSprinkleHolderPosition);
 }
 
 gb::Task JudgeScene::judge_reaction() {
@@ -174,14 +165,12 @@ void JudgeScene::play_verdict() {
 }
 
 void JudgeScene::Juges_level_compelte() {
-    play(tap_sound);
     show(levelComplete, true);
 }
 
 void JudgeScene::Home_last_scene() {
     if (leaving_) return;
     leaving_ = true;
-    play(tap_sound);
     gb::World& w = world();
     // The end of an order is a natural break for a full-screen ad.
     if (gb::GameObject* caller = Ads_caller.get(); !caller || !caller->active_self()) {

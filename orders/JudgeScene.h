@@ -26,16 +26,19 @@ public:
     static constexpr const char* kHappyState = "newGirl1_Happy_Animation";
     static constexpr const char* kSadState = "newGirl2_sad_Animation";
 
-    // Where the kept tray stands so the cake sits on the judges' table.
-    static constexpr gb::Vec3 kTrayPosition{0.1f, 0.72f, 0};
-    static constexpr gb::Vec3 kTrayScale{0.0036f, 0.00356f, 1};
-    static constexpr gb::Vec3 kSprinkleScale{0.33f, 0.33f, 0.33f};
-    static constexpr gb::Vec3 kSprinkleHolderPosition{0, 1600, 0};
+    // Where the kept tray stands so the cake sits on the front of the judges'
+    // table, the middle judge looking over it (the tray measures 100 units
+    // to a world unit in the decoration scene).
+    static constexpr gb::Vec3 kTrayPosition{0.25f, -1.8f, 0};
+    static constexpr gb::Vec3 kTrayScale{0.0075f, 0.0075f, 1};
 
     static constexpr double kCountDelay = 1.0;
     static constexpr double kCountStep = 0.085;
     static constexpr double kReactionHold = 0.5;
     static constexpr double kLeaveDelay = 0.5;
+
+    // The points of the last cake judged (for play scripts and tests).
+    static inline float judged_points = 0;
 
     // --- the boards, the judges, their chairs
     gb::Ref<gb::Text> Totol_points, total_points1, Total_points2, Total_points3, Total_points4;
@@ -44,7 +47,6 @@ public:
     std::vector<gb::Ref<gb::GameObject>> chairs;
     // --- sounds
     gb::Ref<gb::SoundSource> beepSound, congratulation, hummm, that_was_ok;
-    gb::Ref<gb::SoundSource> tap_sound;   // answers the taps on the buttons
     gb::Ref<gb::SoundSource> drum_roll;   // under the count, stopped at the marks
     // --- panels and buttons
     gb::Ref<gb::GameObject> Loading, levelComplete, Ads_caller, coin_panle, NextButton;
@@ -74,7 +76,6 @@ private:
     gb::Task count_up();
     gb::Task leave();
     void take_tray_over();
-    void rearrange_sprinkles();
     void show_marks();
     void play_verdict();
 

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "platform/engine/particles.h"
 #include "platform/engine/visuals.h"
 
 namespace {
@@ -13,12 +12,10 @@ const std::string* own_picture(const gb::GameObject& o) {
     return nullptr;
 }
 
+// Only a picture of the piece's own counts: a burst's scatter and a candle's
+// flame are pictures of their children.
 const std::string* picture_of_piece(const gb::GameObject& o) {
-    if (const std::string* own = own_picture(o)) return own;
-    if (o.get_in_children<gb::ParticleEmitter>(true)) return nullptr;
-    for (const auto& child : o.children())
-        if (const std::string* p = own_picture(*child)) return p;
-    return nullptr;
+    return own_picture(o);
 }
 
 }  // namespace

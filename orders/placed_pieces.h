@@ -15,7 +15,7 @@ const std::vector<gb::Ref<gb::GameObject>>* placed_piece_list();
 // change the points, so the judge can score them the same way.
 std::vector<gb::Ref<gb::GameObject>> pieces_on_tray(gb::GameObject& tray);
 
-// What the order check needs of each entry. A piece with a picture (its
-// own, or a picture child as candles have) is a topping; a sprinkle burst
-// carries particles and no picture of its own.
+// What the order check needs of each entry. A piece with a picture of its
+// own is a topping; a sprinkle burst has none of its own (its scatter is a
+// child), so it is known by its name.
 std::vector<PlacedPiece> pieces_of(const std::vector<gb::Ref<gb::GameObject>>& list);

@@ -35,4 +35,5 @@ void register_orders_scripts(gb::ScriptRegistry& r) {
     r.add_static("Wating_for_hint_order.popup_value_ORDER", &Wating_for_hint_order::popup_value_ORDER);
     r.add_static("Wating_for_hint_script.popup_value", &Wating_for_hint_script::popup_value);
     r.add_static("star_gotopos.counter", &star_gotopos::counter);
+    r.add_static("JudgeScene.judged_points", &JudgeScene::judged_points);
 }

@@ -24,12 +24,14 @@ void star_gotopos::set_star_buttons(bool on) {
 
 void star_gotopos::play_named(const char* name) {
     if (gb::GameObject* o = world().find(name))
-        if (auto* s = o->get<gb::SoundSource>()) s->play();
+        if (auto* s = o->get<gb::SoundSource>(); s && !s->is_playing()) s->play();  // the tap may have started it
 }
 
 void star_gotopos::star_press() {
     if (busy_) return;
     busy_ = true;
+    // Hidden stars are moved to their hiding place after they start.
+    pos = game_object().world_position();
     set_star_buttons(false);
     play_named(kPressSound);
     set_button(&game_object(), false);

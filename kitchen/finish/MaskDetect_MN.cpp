@@ -35,7 +35,7 @@ void MaskDetect_MN::charge_wrong_cream() {
     gb::World& w = world();
     creaming_cake_MN* c = creaming_cake_MN::Inst.get();
     const gb::Ref<gb::GameObject> star = c ? c->star : gb::Ref<gb::GameObject>{};
-    const float x = finish::star_pos(w, star) - finish::kStarStep;
+    const float x = finish::star_pos(w, star) - finish::kCreamStarStep;
     finish::set_star_pos(w, x);
     if (gb::GameObject* s = star.get()) gb::tween::move_local_x(*s, x, 0.5).ease(gb::Ease::Linear);
     finish::charge_menu_points();

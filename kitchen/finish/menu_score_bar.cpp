@@ -34,7 +34,7 @@ void show_score_bar(const gb::World& world, bool menu_mode, const gb::Ref<gb::Ga
 bool charge_menu_points() {
     float& points = Menu_order_selection::Menu_order_points;
     if (points < kPenaltyGuard) return false;
-    points = std::max(0.0f, points - kPenalty);
+    points = std::max(0.0f, points - kCreamPenalty);
     return true;
 }
 

@@ -16,11 +16,11 @@ namespace finish {
 
 inline constexpr const char* kStarPos = "cake_Controler_MN.star_pos";
 inline constexpr float kStarY = -60;
-// A wrong choice costs kPenalty when the score is at least kPenaltyGuard, and
-// moves the star kStarStep to the left.
-inline constexpr float kPenalty = 0.1f;
+// A wrong choice costs kCreamPenalty when the score is at least kPenaltyGuard,
+// and moves the star kCreamStarStep to the left.
+inline constexpr float kCreamPenalty = 0.1f;
 inline constexpr float kPenaltyGuard = 0.05f;
-inline constexpr float kStarStep = 36;
+inline constexpr float kCreamStarStep = 36;
 
 float star_pos(const gb::World& world, const gb::Ref<gb::GameObject>& star);
 void set_star_pos(const gb::World& world, float x);
@@ -31,7 +31,7 @@ void show_score_bar(const gb::World& world, bool menu_mode, const gb::Ref<gb::Ga
                     const gb::Ref<gb::UiImage>& fill, const gb::Ref<gb::GameObject>& star,
                     const gb::Ref<gb::GameObject>& hint_button);
 
-// Lowers the score by kPenalty, never below 0, when it is at least the guard;
+// Lowers the score by kCreamPenalty, never below 0, when it is at least the guard;
 // false when it was too low to charge.
 bool charge_menu_points();
 

@@ -78,6 +78,7 @@ TEST_F(Eating, BitesMaskTheCakeCrunchAndKnockTheFinishPiecesOff) {
     // The cherry (tagged "Finish") falls and lands on the plate; the candle stays.
     gb::GameObject* cherry = g.find("Cherry");
     ASSERT_NE(cherry->get<gb::Body>(), nullptr);
+    EXPECT_EQ(cherry->get<gb::Body>()->type, gb::BodyType::Dynamic);
     EXPECT_EQ(g.find("Candle")->get<gb::Body>(), nullptr);
     g.run_for(3);
     const float plate_top = -2.2f + 0.3f;

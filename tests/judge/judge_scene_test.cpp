@@ -89,7 +89,7 @@ TEST_F(JudgeTable, CountsUpToThePointsThenMarksVerdictAndNext) {
             EXPECT_LE(mark, c.hi);
         }
         EXPECT_EQ(g.mixer().count(Kind::Start, c.verdict), 1u);
-        EXPECT_EQ(g.mixer().count(Kind::Start, "judge_fanfare"), 1u);
+        EXPECT_EQ(g.mixer().count(Kind::Start, "effect7"), 1u);  // the judges' own chime
         for (const auto& f : j->charecterANimations)
             if (f->active()) {
                 EXPECT_EQ(f->get<gb::Animation>()->current_state(), c.state);
@@ -139,7 +139,7 @@ TEST_F(JudgeTable, WorksWithoutTrayBackdropSprinklesOrOrder) {
     EXPECT_EQ(g.world().script_errors(), 0) << g.world().last_script_error();
 }
 
-TEST_F(JudgeTable, TheSprinklesAreGatheredAndTheBackdropHidden) {
+TEST_F(JudgeTable, TheSprinklesStayOnTheCakeAndTheBackdropGoesWithTheTray) {
     gb::Game g(options());
     ASSERT_NE(judge(g, 0), nullptr);
     gb::GameObject& bg = g.world().create("cakeBg");
@@ -152,8 +152,10 @@ TEST_F(JudgeTable, TheSprinklesAreGatheredAndTheBackdropHidden) {
     ASSERT_TRUE(g.load("FinalScene"));
     g.frame();
     EXPECT_FALSE(bg.active_self());
-    EXPECT_FLOAT_EQ(holder.position().y, JudgeScene::kSprinkleHolderPosition.y);
-    EXPECT_FLOAT_EQ(burst.scale().x, JudgeScene::kSprinkleScale.x);
+    // The bursts stay on the cake, where the child put them.
+    EXPECT_FLOAT_EQ(holder.position().y, 0);
+    EXPECT_FLOAT_EQ(burst.position().x, 3);
+    EXPECT_FLOAT_EQ(burst.scale().x, 1);
     const auto bg_ref = bg.ref();
     g.script<JudgeScene>("Judge")->Home_last_scene();
     g.frame();

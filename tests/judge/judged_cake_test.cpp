@@ -47,7 +47,7 @@ gb::GameObject& make_tray(gb::World& w, const Cake& cake, bool placer_kept) {
     }
     for (const auto& s : cake.sprinkles) {
         gb::GameObject& burst = w.create(s + "(Clone)", &holder);
-        burst.add<gb::ParticleEmitter>();
+        w.create("Scatter", &burst).add<gb::Sprite>().picture = s;  // as the decoration draws them
         if (placer) placer->prefab_list.push_back(burst.ref());
     }
     return tray;
