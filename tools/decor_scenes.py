@@ -86,12 +86,17 @@ def failed_panel():
     return obj('FailedPanel', active=False, canvas={'order': 70}, children=[
         obj('Shade', image=image('loader_background', (1920, 1080), raycast=True, color='#FFFFFFE0')),
         obj('Sheet', (0, -10), image=image('panel', (760, 560))),
-        obj('Art', (0, 110), image=image('girl_mouth_sad', (400, 600))),
+        obj('Art', (0, 125), image=image('judgesad_1a', (180, 234))),
         obj('Message', (0, -60), text={'text': 'Oh no! Let\'s try again!', 'size': 56, 'color': '#5A2E9E',
                                         'box': [680, 90]}),
-        obj('HomeButton', (0, -190), image=image('btn_home', (150, 150), raycast=True),
+        obj('HomeButton', (-130, -190), image=image('btn_home', (150, 150), raycast=True),
             button={'target': 'FailedPanel/HomeButton', 'method': 'Home_button'},
-            scripts=[{'class': 'home_Script'}], animation=pulse())])
+            scripts=[{'class': 'home_Script'}], animation=pulse()),
+        # Makes the dish again from the cake choice with a full score.
+        obj('retry', (130, -190), image=image('btn_retry', (150, 150), raycast=True),
+            scripts=[{'class': 'Level_filed_script', 'fields': {
+                'fillAmount': 'Canvas/ScoreBar/Fill', 'star': 'Canvas/ScoreBar/Star',
+                'level_filed_panle': 'FailedPanel'}}], animation=pulse())])
 
 
 def level_end(controller, panel_buttons):

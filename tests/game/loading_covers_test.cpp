@@ -33,7 +33,7 @@ TEST(LoadingCovers, FullScreenLoadingPanelsAndLoadersOnly) {
         {"a lower-case name", image(w.create("loading"), 1920, 1080), true},
         {"a canvas whose child covers the screen", &canvas_panel, true},
         {"the loader overlay", &loader, true},
-        {"a score bar named for the spec's field", image(w.create("Loading_bar"), 700, 80), false},
+        {"a score bar named like a loading bar", image(w.create("Loading_bar"), 700, 80), false},
         {"a label", &w.create("LoadingLabel"), false},
         {"a full-screen shade of a result panel", image(w.create("Shade"), 1920, 1080), false},
     };
