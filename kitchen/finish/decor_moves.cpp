@@ -1,5 +1,7 @@
 #include "kitchen/finish/decor_moves.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/persistent_keys.h"
 #include "core/LoadingHandeler_Vorn.h"
@@ -117,6 +119,21 @@ void store_level_done(gb::World& world) {
 void add_coins(gb::World& world, int n) {
     (void)world;
     if (CoinHandler* wallet = CoinHandler::Instance.get()) wallet->AddSimpleCoin(n);
+}
+
+void reward_star(gb::World& world, const gb::Ref<gb::GameObject>& star, const gb::Ref<gb::GameObject>& row, int k) {
+    constexpr gb::Vec3 kStarScale{50.42857f, 50.42857f, 100};
+    constexpr float kStarSpacing = 150;  // reference pixels between the stars
+    gb::GameObject* original = star.get();
+    gb::GameObject* panel = row.get();
+    if (original && panel) {
+        gb::GameObject& copy = world.instantiate(*original, panel);
+        copy.set_scale(kStarScale);
+        const float step = kStarSpacing / std::max(panel->scale().x, 1e-6f);
+        copy.set_position({(static_cast<float>(k) - 2.0f) * step, 0, 0});
+        copy.set_active(true);
+    }
+    add_coins(world, 1);
 }
 
 void open_loader(gb::World& world, const gb::Ref<gb::GameObject>& loader, const std::string& scene) {

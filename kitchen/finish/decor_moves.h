@@ -67,6 +67,9 @@ void store_level_done(gb::World& world);
 
 // Pays `n` coins through the scene's wallet, when it has one.
 void add_coins(gb::World& world, int n);
+// Reward star `k` of five (k = 0..4): a copy of `star` in a row on `row`, and
+// one coin through the wallet. Both level ends (face and decoration) show it.
+void reward_star(gb::World& world, const gb::Ref<gb::GameObject>& star, const gb::Ref<gb::GameObject>& row, int k);
 
 // Opens the loading screen (a copy of the template `loader`) for `scene`;
 // without a loader the scene is asked for at once.

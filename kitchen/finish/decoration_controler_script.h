@@ -28,8 +28,6 @@ public:
     static constexpr double kHintCloseSeconds = 0.5;
     static constexpr gb::Vec3 kTrayFlyStart{270, 282, 0};
     static constexpr gb::Vec3 kGlassFlyStart{270, 280, 0};
-    static constexpr gb::Vec3 kStarScale{50.42857f, 50.42857f, 100};
-    static constexpr float kStarSpacing = 150;  // reference pixels between the reward stars
     static constexpr const char* kToyState = "toyAnimation";
 
     // The controller of the running decoration scene; empty once it is gone.

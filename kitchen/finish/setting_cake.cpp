@@ -305,16 +305,7 @@ gb::Task setting_cake::level_complete() {
     show(StarToShow, true);
     co_await gb::wait(0.1);
     for (int k = 0; k < 5; ++k) {
-        gb::GameObject* original = StarToShow.get();
-        gb::GameObject* panel = coin_panle.get();
-        if (original && panel) {
-            gb::GameObject& copy = world().instantiate(*original, panel);
-            copy.set_scale(kStarScale);
-            const float step = kStarSpacing / std::max(panel->scale().x, 1e-6f);
-            copy.set_position({(static_cast<float>(k) - 2.0f) * step, 0, 0});
-            copy.set_active(true);
-        }
-        decor::add_coins(world(), 1);
+        decor::reward_star(world(), StarToShow, coin_panle, k);
         co_await gb::wait(k < 4 ? 0.1 : 1.0);
     }
     show(levelCompleteGrid, true);

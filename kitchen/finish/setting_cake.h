@@ -27,8 +27,6 @@ public:
     static constexpr float kEarGuard = 0.5f;
     static constexpr float kGuard = 0.05f;
     static constexpr double kLeaveDelay = 0.5;
-    static constexpr gb::Vec3 kStarScale{50.42857f, 50.42857f, 100};
-    static constexpr float kStarSpacing = 150;  // reference pixels between the reward stars
 
     // The last choice of each category (an index into its pictures), and
     // whether it was chosen in the last visit.
