@@ -45,11 +45,16 @@ void cakeMainMenu::start_levels(gb::World& w) {
 }
 
 void cakeMainMenu::start_level(gb::World& w, int level) {
-    if (level < 0 || static_cast<size_t>(level) >= Levels_to_load.size()) return;
+    const std::string first = prepare_level(level);
+    if (!first.empty()) w.scenes().load(first);
+}
+
+std::string cakeMainMenu::prepare_level(int level) {
+    if (level < 0 || static_cast<size_t>(level) >= Levels_to_load.size()) return {};
     GameManager::Instance().levelNo = level;
     set_level_flavour(level);
     mainMenuScript::Mode = mainMenuScript::kFreeMode;
-    w.scenes().load(Levels_to_load[static_cast<size_t>(level)]);
+    return Levels_to_load[static_cast<size_t>(level)];
 }
 
 void cakeMainMenu::set_level_flavour(int level) {

@@ -62,6 +62,10 @@ public:
     // level number, the flavour of its cake and its first scene. A level
     // outside the tables starts nothing.
     void start_level(gb::World& world, int level);
+    // What starting a level sets, without loading its scene (for a caller that
+    // goes through the loader): the level number, the mode and the flavour.
+    // The first scene to load, or "" for a level outside the tables.
+    std::string prepare_level(int level);
     // The flavour of level `level`'s cake into cake_selection_script::cake_value,
     // where every later step reads it.
     void set_level_flavour(int level);

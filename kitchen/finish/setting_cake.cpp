@@ -294,11 +294,9 @@ void setting_cake::GoToNextLevel() {
         loadLevel_selection();
         return;
     }
-    GameManager::Instance().levelNo = next_level;
-    mainMenuScript::Mode = mainMenuScript::kFreeMode;
-    cake_selection_script::cake_value = menu->Cake_For_Level[n];
+    const std::string first = menu->prepare_level(next_level);
     show(loadingCanvace, true);
-    decor::open_loader(w, loadingHandeler_Vorn, menu->Levels_to_load[n]);
+    decor::open_loader(w, loadingHandeler_Vorn, first);
 }
 
 gb::Task setting_cake::level_complete() {
