@@ -3,7 +3,7 @@
 add_library(gb_game STATIC)
 gb_strict(gb_game)
 target_link_libraries(gb_game PUBLIC gb_engine)
-foreach(dir core menus kitchen/prep kitchen/finish orders economy achievements audio_fx ads)
+foreach(dir core menus kitchen/prep kitchen/finish orders economy achievements audio_fx ads ads/promotion ads/retention)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/sources.cmake)
     include(${CMAKE_CURRENT_SOURCE_DIR}/${dir}/sources.cmake)
   endif()

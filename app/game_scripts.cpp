@@ -1,6 +1,9 @@
 #include "app/game_scripts.h"
 
 #include "achievements/register.h"
+#include "ads/promotion/register.h"
+#include "ads/register.h"
+#include "ads/retention/register.h"
 #include "audio_fx/register.h"
 #include "core/register.h"
 #include "economy/register.h"
@@ -19,4 +22,7 @@ void register_game_scripts(gb::ScriptRegistry& registry) {
     register_orders_scripts(registry);
     register_economy_scripts(registry);
     register_achievements_scripts(registry);
+    register_ads_scripts(registry);
+    register_ads_promotion_scripts(registry);
+    register_ads_retention_scripts(registry);
 }
