@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/engine/live_pictures.h"
 #include "platform/engine/mask.h"
 #include "platform/engine/object.h"
 #include "platform/engine/particles.h"
@@ -30,7 +31,7 @@ SDL_FRect bounds(const Xform& x, Vec2 size, float margin) {
 }  // namespace
 
 RenderSystem::RenderSystem(SDL_Renderer* renderer, const AssetIndex& assets)
-    : renderer_(renderer), pictures_(renderer, assets), texts_(renderer, assets), masks_(renderer),
+    : renderer_(renderer), pictures_(renderer, assets), texts_(renderer, assets), live_(renderer), masks_(renderer),
       painter_(renderer), canvas_(renderer) {
     // For measuring what the skipped frames save.
     const char* every = std::getenv("GB_REDRAW_EVERY_FRAME");
@@ -55,8 +56,11 @@ void RenderSystem::on_render(World& world) {
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
     fresh_.assign(pictures_.fresh_textures().begin(), pictures_.fresh_textures().end());
     fresh_.insert(fresh_.end(), texts_.fresh_textures().begin(), texts_.fresh_textures().end());
+    // A live picture with new pixels counts as a new texture: its frame is drawn.
+    fresh_.insert(fresh_.end(), live_.changed().begin(), live_.changed().end());
     pictures_.forget_fresh();
     texts_.forget_fresh();
+    live_.forget_changed();
     // A new texture may sit where a freed one was, so a frame that made one is drawn.
     skipped_ = skip_unchanged_ && !volatile_ && !stale_ && fresh_.empty() && out_w == last_out_w_ &&
                out_h == last_out_h_ && frame_.same_as(last_frame_);
@@ -75,6 +79,7 @@ void RenderSystem::on_render(World& world) {
     keep_frame();
     pictures_.end_frame();
     texts_.end_frame();
+    live_.end_frame(LivePictures::of(world));
 }
 
 void RenderSystem::draw(World& world) {
@@ -309,7 +314,13 @@ void RenderSystem::draw_image(World& w, GameObject& o, const UiImage& im) {
     if (im.color.a <= 0) return;
     Xform x = canvas_xform(w.camera(), o);
     SDL_Texture* tex = nullptr;  // no picture: a flat rectangle of the colour
-    if (!im.picture.empty()) {
+    if (LivePictures::is_live(im.picture)) {
+        // Pixels a system supplies; nothing is drawn until the first frame is there.
+        const LivePictures* live = LivePictures::of(w);
+        const LivePictures::Frame* f = live ? live->find(im.picture) : nullptr;
+        tex = f ? live_.texture(im.picture, *f) : nullptr;
+        if (!tex) return;
+    } else if (!im.picture.empty()) {
         auto& pic = pictures_.get(im.picture, w.scenes().current());
         tex = pictures_.texture(pic, std::fabs(im.size.x * x.sx) * k_, std::fabs(im.size.y * x.sy) * k_);
     }
