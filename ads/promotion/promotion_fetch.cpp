@@ -1,5 +1,7 @@
 #include "ads/promotion/promotion_fetch.h"
 
+#include <functional>
+
 #include "platform/engine/world.h"
 #include "platform/services/network_probe.h"
 
@@ -13,7 +15,11 @@ constexpr double kGraceSeconds = 5.0;
 gb::Task fetch(gb::World* world, std::string url, gb::HttpLimits limits, std::shared_ptr<Fetched> out) {
     std::shared_ptr<gb::HttpRequest> req = gb::http_get(*world, url, limits);
     double give_up = world->time() + limits.timeout_s + kGraceSeconds;
-    co_await gb::until([req, world, give_up] { return req->done() || world->time() >= give_up; });
+    // Raw pointers into this frame's own locals, in a named condition: GCC 12
+    // mishandles lambda temporaries with owning captures in a co_await.
+    gb::HttpRequest* r = req.get();
+    std::function<bool()> answered_or_late = [r, world, give_up] { return r->done() || world->time() >= give_up; };
+    co_await gb::until(answered_or_late);
     if (!req->done()) {
         out->error = url + ": no answer in time";
         co_return;
@@ -28,7 +34,9 @@ gb::Task fetch(gb::World* world, std::string url, gb::HttpLimits limits, std::sh
 gb::Task probe(gb::World* world, std::shared_ptr<PingAnswer> out) {
     std::shared_ptr<gb::Ping> ping = gb::start_ping(*world);
     double give_up = world->time() + kPingGiveUpSeconds;
-    co_await gb::until([ping, world, give_up] { return ping->done() || world->time() >= give_up; });
+    gb::Ping* p = ping.get();
+    std::function<bool()> answered_or_late = [p, world, give_up] { return p->done() || world->time() >= give_up; };
+    co_await gb::until(answered_or_late);
     out->answered = ping->done() && ping->answered();
     out->round_trip_ms = out->answered ? ping->round_trip_ms() : 0;
 }
