@@ -174,8 +174,9 @@ gb::Task GifCrossPromotionHandler_Vorn::rotation() {
     for (;;) {
         while (videoLinks.empty() && isLooding) co_await gb::wait(kPollSeconds);
         if (videoLinks.empty() || videoLinks.size() != imagesList.size()) {
-            // Nothing cached yet: one refresh of our own, then the maker's clip stays.
-            if (!refreshed && !isLooding && promotion::show_ads(world()) && gb::network_available(world())) {
+            // Nothing listed yet (no splash this run): one refresh of our own,
+            // from the cache and, when online, the network; then the maker's clip stays.
+            if (!refreshed && !isLooding && promotion::show_ads(world())) {
                 refreshed = true;
                 co_await refresh();
                 continue;

@@ -189,3 +189,19 @@ TEST(PromotionPanel, WithNothingCachedItRefreshesOnceItselfThenShowsWhatCame) {
     g.run_for(Gif::kRotateSeconds);
     EXPECT_EQ(panel(g)->id, "com.maker.donut");
 }
+
+TEST(PromotionPanel, OfflineWithoutASplashItStillShowsTheCache) {
+    PromoWorld w("panel_offline_cache");
+    std::string clip = read_file(std::filesystem::path(GB_SOURCE_DIR) / "assets/videos/maker_clip.mkv");
+    w.http.serve(kLink, descriptor(1, {{"Donut Dash", "https://m.test/donut.mkv", "com.maker.donut"}}));
+    w.http.serve("https://m.test/donut.mkv", clip);
+    ASSERT_TRUE(w.splash_refresh());
+    Gif::reset_shared();  // a new run, straight to the menu
+    w.probe.online = false;
+    w.http.asked.clear();
+    gb::Game& g = *w.game;
+    open_panel(g);
+    g.run_for(Gif::kRotateSeconds + 0.5);
+    EXPECT_EQ(panel(g)->id, "com.maker.donut");
+    EXPECT_TRUE(w.http.asked.empty());
+}
