@@ -1,6 +1,8 @@
 #include "ads/promotion/GifCrossPromotionHandler_Vorn.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "ads/promotion/promotion_assets.h"
 #include "ads/promotion/promotion_fetch.h"
@@ -20,7 +22,19 @@ std::vector<GifImagesList> GifCrossPromotionHandler_Vorn::imagesList;
 std::vector<std::string> GifCrossPromotionHandler_Vorn::videoLinks;
 
 namespace {
+
 int next_instance = 0;
+
+// The middle square of the frame: the icon is square, the clip is not.
+void square_still(const gb::VideoDecoder& d, std::vector<uint8_t>& out, int& side) {
+    side = std::min(d.width(), d.height());
+    int x0 = (d.width() - side) / 2, y0 = (d.height() - side) / 2;
+    out.resize(size_t(side) * size_t(side) * 4);
+    const uint8_t* src = d.rgba().data();
+    for (int y = 0; y < side; ++y)
+        std::memcpy(out.data() + size_t(y) * side * 4, src + (size_t(y0 + y) * d.width() + x0) * 4, size_t(side) * 4);
+}
+
 }  // namespace
 
 GifCrossPromotionHandler_Vorn::GifCrossPromotionHandler_Vorn() : videoPlayer_(std::make_unique<gb::VideoPlayer>()) {
@@ -204,8 +218,11 @@ gb::Task GifCrossPromotionHandler_Vorn::rotation() {
         while (!videoPlayer_->prepared() && world().time() < give_up) co_await gb::wait(kPreparedPollSeconds);
         if (videoPlayer_->prepared()) {
             // The icon is one picture, replaced each time, never a new one.
-            const auto& d = videoPlayer_->decoder();
-            if (auto* live = gb::LivePictures::of(world())) live->set(icon_picture_, d.width(), d.height(), d.rgba().data());
+            if (auto* live = gb::LivePictures::of(world())) {
+                int side = 0;
+                square_still(videoPlayer_->decoder(), icon_pixels_, side);
+                live->set(icon_picture_, side, side, icon_pixels_.data());
+            }
             if (gb::GameObject* icon = iconSprite.get())
                 if (auto* im = icon->get<gb::UiImage>()) im->picture = icon_picture_;
         }

@@ -8,6 +8,7 @@
 // page while the maker's clip plays), always behind the parental gate. The
 // statics hand what the splash cached to the panel; the two lists are only
 // ever rebuilt together, one entry per cached clip.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,5 +97,6 @@ private:
 
     std::unique_ptr<gb::VideoPlayer> videoPlayer_;
     std::string clip_picture_, icon_picture_;  // this instance's live pictures
+    std::vector<uint8_t> icon_pixels_;
     bool refreshing_ = false;
 };

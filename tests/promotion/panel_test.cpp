@@ -142,7 +142,9 @@ TEST(PromotionPanel, ShowsACachedAppEvery30sWithItsStoreLinkBehindTheGate) {
     std::string title = p->id == "com.maker.donut" ? "Donut Dash" : "Pizza Party";
     EXPECT_EQ(g.find("promotion_panel(Clone)/Panel/GameName")->get<gb::Text>()->text, title);
     EXPECT_EQ(g.find("promotion_panel(Clone)/Panel/Icon")->get<gb::UiImage>()->picture, p->icon_picture());
-    ASSERT_NE(shown(g, "promotion_panel(Clone)/Panel/Icon"), nullptr) << "a still of the clip as its icon";
+    const auto* icon = shown(g, "promotion_panel(Clone)/Panel/Icon");
+    ASSERT_NE(icon, nullptr) << "a still of the clip as its icon";
+    EXPECT_EQ(icon->w, icon->h);
     ASSERT_NE(shown(g, "promotion_panel(Clone)/Panel/ScreenFrame/PromoImage"), nullptr);
 
     // Many turns later the panel still holds one clip and one icon.
