@@ -86,8 +86,10 @@ void RenderSystem::draw(World& world) {
     record(world);
     frame_.replay(renderer_, sent_);
     keep_frame();
-    // The renderer now holds this drawing, not the one presented last.
+    // The renderer now holds this drawing, not the one presented last (so the
+    // next frame is drawn whole, whatever live pictures changed meanwhile).
     stale_ = true;
+    live_.forget_changed();
     canvas_.invalidate();
 }
 
