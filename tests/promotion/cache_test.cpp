@@ -253,3 +253,59 @@ TEST(PromotionCache, ASwapStoppedHalfwayBringsTheOldSetBack) {
     EXPECT_EQ(snapshot(w.data / "promotion").size(), before.size());
     EXPECT_EQ(Gif::videoLinks.size(), 2u);
 }
+
+TEST(PromotionCache, AProbeThatNeverAnswersEndsOnTheCache) {
+    PromoWorld w("silent");
+    cache_v1(w);
+    w.probe.silent = true;
+    w.http.serve(kLink, descriptor(2, {}));
+    ASSERT_TRUE(w.splash_refresh(promotion::kPingGiveUpSeconds + 2));
+    EXPECT_EQ(w.http.count_asked(kLink), 0);
+    EXPECT_EQ(Gif::videoLinks.size(), 2u);
+}
+
+TEST(PromotionCache, ADownloadThatNeverEndsIsGivenUpAndTheCacheStays) {
+    PromoWorld w("stall");
+    cache_v1(w);
+    auto before = snapshot(w.data / "promotion");
+    w.http.serve(kLink, descriptor(2, {{"Taco Time", "https://m.test/taco.mkv", "com.maker.taco"}}));
+    w.http.hang("https://m.test/taco.mkv");
+    auto script = std::dynamic_pointer_cast<Gif>(w.game->registry().create("GifCrossPromotionHandler_Vorn"));
+    script->SplashLoadCrossPromotion = true;
+    w.game->world().create("CrossPromotion").add_component(script);
+    w.game->frames(3);
+    ASSERT_TRUE(Gif::isLooding);
+    // The splash moves on; the downloads go on with it.
+    ASSERT_TRUE(w.game->load("LoadingScene"));
+    w.game->frames(2);
+    EXPECT_NE(w.game->find("CrossPromotion"), nullptr);
+    double limit = promotion::media_limits().timeout_s + 10;
+    ASSERT_TRUE(w.game->run_until([] { return !Gif::isLooding; }, limit));
+    EXPECT_EQ(snapshot(w.data / "promotion"), before);
+    EXPECT_EQ(Gif::videoLinks.size(), 2u);
+}
+
+TEST(PromotionCache, ARefreshCutShortLeavesNobodyWaitingAndNoHalfSet) {
+    PromoWorld w("cut");
+    cache_v1(w);
+    auto before = snapshot(w.data / "promotion");
+    auto clips_before = snapshot(w.clips());
+    w.http.serve(kLink, descriptor(2, {{"A", "https://m.test/a.mkv", "com.maker.a"}, {"B", "https://m.test/b.mkv", "com.maker.b"}}));
+    w.http.serve("https://m.test/a.mkv", "new a");
+    w.http.hang("https://m.test/b.mkv");
+    auto script = std::dynamic_pointer_cast<Gif>(w.game->registry().create("GifCrossPromotionHandler_Vorn"));
+    script->SplashLoadCrossPromotion = true;
+    w.game->world().create("CrossPromotion").add_component(script);
+    w.game->run_for(1);
+    ASSERT_TRUE(Gif::isLooding);
+    w.game->world().destroy_by_name("CrossPromotion");
+    w.game->frames(2);
+    EXPECT_FALSE(Gif::isLooding) << "a panel waiting for this refresh would wait for ever";
+    // The old set is the cache; what was half built goes at the next refresh.
+    EXPECT_EQ(snapshot(w.clips()), clips_before);
+    EXPECT_TRUE(std::filesystem::exists(w.data / "promotion" / "clips.new")) << "cut in the middle of a new set";
+    w.probe.online = false;
+    ASSERT_TRUE(w.splash_refresh());
+    EXPECT_EQ(snapshot(w.data / "promotion"), before);
+    EXPECT_EQ(Gif::videoLinks.size(), 2u);
+}

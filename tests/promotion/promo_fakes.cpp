@@ -17,6 +17,21 @@ namespace promo_test {
 
 namespace fs = std::filesystem;
 
+namespace {
+class PendingRequest : public gb::HttpRequest {
+public:
+    bool done() const override { return false; }
+    bool ok() const override { return false; }
+    int status() const override { return 0; }
+    const std::string& body() const override { return none_; }
+    const std::string& error() const override { return none_; }
+    double seconds() const override { return 0; }
+
+private:
+    std::string none_;
+};
+}  // namespace
+
 int ScriptedHttp::count_asked(const std::string& url) const {
     int n = 0;
     for (auto& a : asked) n += a == url;
@@ -28,6 +43,7 @@ std::shared_ptr<gb::HttpRequest> ScriptedHttp::get(std::string_view url, const g
     auto it = answers.find(std::string(url));
     if (it == answers.end()) return std::make_shared<gb::AnsweredRequest>(404, "", "status 404");
     const Answer& a = it->second;
+    if (a.hang) return std::make_shared<PendingRequest>();
     // A body over the caller's cap is refused, as the real client does.
     if (a.body.size() > limits.max_bytes) return std::make_shared<gb::AnsweredRequest>(200, "", "body too large");
     return std::make_shared<gb::AnsweredRequest>(a.status, a.body, a.error);
@@ -48,7 +64,7 @@ private:
 
 std::shared_ptr<gb::Ping> ScriptedProbe::start_ping() {
     ++pings;
-    if (!online) return std::make_shared<gb::UnansweredPing>();
+    if (!online || silent) return std::make_shared<gb::UnansweredPing>();
     return std::make_shared<FixedPing>(rtt_ms);
 }
 

@@ -21,12 +21,14 @@ public:
         int status = 200;
         std::string body;
         std::string error;
+        bool hang = false;  // never answers (a server that stalls for ever)
     };
     std::map<std::string, Answer> answers;
     std::vector<std::string> asked;
 
     void serve(const std::string& url, std::string body) { answers[url] = {200, std::move(body), ""}; }
     void fail(const std::string& url, int status = 500) { answers[url] = {status, "", "status " + std::to_string(status)}; }
+    void hang(const std::string& url) { answers[url] = {0, "", "", true}; }
     int count_asked(const std::string& url) const;
 
     std::shared_ptr<gb::HttpRequest> get(std::string_view url, const gb::HttpLimits& limits) override;
@@ -35,6 +37,7 @@ public:
 class ScriptedProbe : public gb::NetworkProbe {
 public:
     bool online = true;
+    bool silent = false;  // online, but the host never answers a ping
     int rtt_ms = 20;
     int pings = 0;
     bool network_available() const override { return online; }
