@@ -17,6 +17,11 @@ bool valid_app_id(std::string_view id) {
     return true;
 }
 
+std::string more_games_link(const gb::World& w) {
+    std::string link = gb::remote_string(w, kMoreGames, gb::link_settings::kMakerPage);
+    return valid_media_url(link) ? link : std::string(gb::link_settings::kMakerPage);
+}
+
 std::string store_link(std::string_view id) {
     if (!valid_app_id(id)) return {};
     return std::string(kStorePagePrefix) + std::string(id);

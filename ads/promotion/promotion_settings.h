@@ -29,9 +29,8 @@ inline constexpr const char* kDefaultAccountIcon = "promo_maker_icon";
 inline constexpr const char* kDefaultAccountName = "Glimmerbake Studio";
 
 inline bool show_ads(const gb::World& w) { return gb::remote_bool(w, kShowAds, true); }
-inline std::string more_games_link(const gb::World& w) {
-    return gb::remote_string(w, kMoreGames, gb::link_settings::kMakerPage);
-}
+// The configured maker's page; only an http(s) address, else the packaged one.
+std::string more_games_link(const gb::World& w);
 
 // A store id we are willing to build a link from: 1..150 of [A-Za-z0-9._].
 bool valid_app_id(std::string_view id);

@@ -120,6 +120,12 @@ TEST(PromotionPanel, TheMoreGamesLinkOpensNothingUntilTheGateIsPassed) {
     pass_gate(g);
     ASSERT_EQ(g.host().opened_urls.size(), 1u);
     EXPECT_EQ(g.host().opened_urls[0], gb::link_settings::kMakerPage);
+
+    // A configured page is used; one that is not an http(s) address is not.
+    w.config.set("moreGames", std::string("https://maker.test/games"));
+    EXPECT_EQ(panel(g)->play_link(), "https://maker.test/games");
+    w.config.set("moreGames", std::string("intent://evil#Intent;end"));
+    EXPECT_EQ(panel(g)->play_link(), gb::link_settings::kMakerPage);
 }
 
 TEST(PromotionPanel, ShowsACachedAppEvery30sWithItsStoreLinkBehindTheGate) {
