@@ -35,6 +35,9 @@ struct VideoDecoder::Av {
 
 namespace {
 
+constexpr const char* kFormats =
+    "matroska,webm,mov,mp4,m4a,3gp,3g2,mj2,avi,mpegts,ogg,flv,gif,png_pipe,jpeg_pipe,webp_pipe,bmp_pipe,image2";
+
 std::string av_text(int code) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, buf, sizeof buf);
@@ -96,6 +99,11 @@ bool VideoDecoder::open(const std::filesystem::path& path, int w, int h, int max
     AVDictionary* opts = nullptr;
     av_dict_set(&opts, "probesize", "1000000", 0);
     av_dict_set(&opts, "analyzeduration", "2000000", 0);
+    // Only a local file, and only containers that hold their own pictures: a
+    // playlist or a concat list in a downloaded file must not reach for other
+    // files or the network.
+    av_dict_set(&opts, "protocol_whitelist", "file", 0);
+    av_dict_set(&opts, "format_whitelist", kFormats, 0);
     int r = avformat_open_input(&av->fmt, path.c_str(), nullptr, &opts);
     av_dict_free(&opts);
     if (r < 0) return fail("cannot be opened as a video (" + av_text(r) + ")");

@@ -3,7 +3,7 @@
 // a chosen size, starting over at the end. Built on FFmpeg's libavformat,
 // libavcodec and libswscale. A file that is broken, hostile or too big never
 // crashes: open() or next_frame() returns false with a message naming the
-// file. Memory is bounded: one decoded frame and one RGBA frame at a time,
+// file. Only local files in common containers are read (no playlists). Memory is bounded: one decoded frame and one RGBA frame at a time,
 // within the caps below.
 #include <cstdint>
 #include <filesystem>
@@ -15,7 +15,7 @@ namespace gb {
 
 class VideoDecoder {
 public:
-    static constexpr int kMaxSourceSide = 4096;            // a larger claimed picture is refused
+    static constexpr int kMaxSourceSide = 2048;            // a larger claimed picture is refused
     static constexpr int kMaxOutputSide = 1920;             // the largest frame handed out
     static constexpr uintmax_t kMaxFileBytes = 64u << 20;   // bigger files are refused unread
     static constexpr int kMaxPacketsPerFrame = 2000;        // packets read without a picture before giving up

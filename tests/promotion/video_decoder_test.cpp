@@ -157,3 +157,18 @@ TEST(VideoPlayer, ABrokenFileShowsNothingAndSaysWhichFile) {
     EXPECT_EQ(gb::LivePictures::of(g.world())->find("live:test_clip"), nullptr);
     fs::remove_all(dir);
 }
+
+TEST(VideoDecoder, APlaylistInADownloadReachesForNothingElse) {
+    fs::path dir = promo_test::temp_dir("playlist");
+    // Lists that point at other files and at the network: FFmpeg would follow them.
+    write(dir / "media_0.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXTINF:4,\n" + kClip.string() +
+                               "\n#EXTINF:4,\nhttp://127.0.0.1:9/x.ts\n#EXT-X-ENDLIST\n");
+    write(dir / "list.ffconcat", "ffconcat version 1.0\nfile '" + kClip.filename().string() + "'\n");
+    fs::copy_file(kClip, dir / kClip.filename());
+    for (const char* name : {"media_0.m3u8", "list.ffconcat"}) {
+        gb::VideoDecoder d;
+        EXPECT_FALSE(d.open(dir / name)) << name;
+        EXPECT_NE(d.error().find(name), std::string::npos) << d.error();
+    }
+    fs::remove_all(dir);
+}
