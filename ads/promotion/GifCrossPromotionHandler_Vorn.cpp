@@ -38,22 +38,27 @@ void square_still(const gb::VideoDecoder& d, std::vector<uint8_t>& out, int& sid
 }  // namespace
 
 GifCrossPromotionHandler_Vorn::GifCrossPromotionHandler_Vorn() : videoPlayer_(std::make_unique<gb::VideoPlayer>()) {
-    int n = next_instance++;
-    clip_picture_ = "live:promotion_clip_" + std::to_string(n);
-    icon_picture_ = "live:promotion_icon_" + std::to_string(n);
+    name_pictures();
 }
 
 // A copy (a template made live) has its own player and pictures.
 GifCrossPromotionHandler_Vorn::GifCrossPromotionHandler_Vorn(const GifCrossPromotionHandler_Vorn& o)
-    : GifCrossPromotionHandler_Vorn() {
-    set_enabled(o.enabled());
-    SplashLoadCrossPromotion = o.SplashLoadCrossPromotion;
-    PromoImage = o.PromoImage;
-    PlayBtn = o.PlayBtn;
-    iconSprite = o.iconSprite;
-    gameName = o.gameName;
-    accountNameText = o.accountNameText;
-    gate = o.gate;
+    : gb::Script(o),
+      SplashLoadCrossPromotion(o.SplashLoadCrossPromotion),
+      PromoImage(o.PromoImage),
+      PlayBtn(o.PlayBtn),
+      iconSprite(o.iconSprite),
+      gameName(o.gameName),
+      accountNameText(o.accountNameText),
+      gate(o.gate),
+      videoPlayer_(std::make_unique<gb::VideoPlayer>()) {
+    name_pictures();
+}
+
+void GifCrossPromotionHandler_Vorn::name_pictures() {
+    int n = next_instance++;
+    clip_picture_ = "live:promotion_clip_" + std::to_string(n);
+    icon_picture_ = "live:promotion_icon_" + std::to_string(n);
 }
 
 GifCrossPromotionHandler_Vorn::~GifCrossPromotionHandler_Vorn() = default;

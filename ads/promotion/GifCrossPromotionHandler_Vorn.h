@@ -94,6 +94,7 @@ private:
     void rebuild_lists(const promotion::PromotionCache& cache);
     std::filesystem::path cache_folder() const;
     bool gate_open() const;
+    void name_pictures();
 
     std::unique_ptr<gb::VideoPlayer> videoPlayer_;
     std::string clip_picture_, icon_picture_;  // this instance's live pictures

@@ -26,17 +26,18 @@ int next_instance = 0;
 SelfCrossPromotionHandler::SelfCrossPromotionHandler()
     : picture_("live:promotion_still_" + std::to_string(next_instance++)) {}
 
-SelfCrossPromotionHandler::SelfCrossPromotionHandler(const SelfCrossPromotionHandler& o) : SelfCrossPromotionHandler() {
-    set_enabled(o.enabled());
-    SplashLoadCrossPromotion = o.SplashLoadCrossPromotion;
-    configFileUrl = o.configFileUrl;
-    PromoImage = o.PromoImage;
-    PlayBtn = o.PlayBtn;
-    OkBtn = o.OkBtn;
-    PromoWindow = o.PromoWindow;
-    gate = o.gate;
-    logOn = o.logOn;
-}
+// A copy (a template made live) has its own picture.
+SelfCrossPromotionHandler::SelfCrossPromotionHandler(const SelfCrossPromotionHandler& o)
+    : gb::Script(o),
+      SplashLoadCrossPromotion(o.SplashLoadCrossPromotion),
+      configFileUrl(o.configFileUrl),
+      PromoImage(o.PromoImage),
+      PlayBtn(o.PlayBtn),
+      OkBtn(o.OkBtn),
+      PromoWindow(o.PromoWindow),
+      gate(o.gate),
+      logOn(o.logOn),
+      picture_("live:promotion_still_" + std::to_string(next_instance++)) {}
 
 void SelfCrossPromotionHandler::log(const std::string& line) const {
     if (logOn) std::fprintf(stderr, "SelfCrossPromotionHandler: %s\n", line.c_str());
