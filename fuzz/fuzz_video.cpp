@@ -24,13 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);
     }
-    gb::VideoDecoder d;
-    if (!d.open(path, 0, 0, 320, 180)) {
-        // A refusal always names the file.
-        if (d.error().find(path.string()) == std::string::npos) __builtin_trap();
-        return 0;
+    {
+        gb::VideoDecoder d;
+        if (d.open(path, 0, 0, 320, 180)) {
+            for (int i = 0; i < 24 && d.next_frame(true); ++i)
+                if (d.rgba().size() != size_t(d.width()) * size_t(d.height()) * 4) __builtin_trap();
+        } else if (d.error().find(path.string()) == std::string::npos) {
+            __builtin_trap();  // a refusal always names the file
+        }
     }
-    for (int i = 0; i < 24 && d.next_frame(true); ++i)
-        if (d.rgba().size() != size_t(d.width()) * size_t(d.height()) * 4) __builtin_trap();
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
     return 0;
 }
