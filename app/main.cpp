@@ -17,6 +17,7 @@
 #include "platform/engine/world.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/play_script.h"
+#include "platform/net/net_services.h"
 #include "platform/sdl/declared_picture_sizes.h"
 #include "platform/sdl/render_system.h"
 #include "platform/sdl/sdl_backend.h"
@@ -91,6 +92,9 @@ int run(const AppOptions& opt) {
     gb::SqliteStore store(bopt.data_dir);
     gb::EngineSystems systems;  // the world calls these until it is gone
     gb::DeclaredPictureSizes picture_sizes(assets_dir);  // so does this one
+    // Headless runs stay off the network, so play scripts answer the same everywhere.
+    gb::NetServices net({assets_dir / "config", bopt.data_dir, !opt.headless,
+                         [](const std::string& line) { std::cerr << "glimmerbake: " << line << "\n"; }});
     gb::World world(registry);
     world.set_store(&store);
     if (opt.seed) world.random().seed(*opt.seed);
@@ -106,6 +110,7 @@ int run(const AppOptions& opt) {
             return pixels.x > 0 && pixels.y > 0;
         };
     world.add_system(picture_sizes);
+    net.attach(world);
     sound_setting::apply_stored(world);  // the child's mute choice holds from the first frame
 
     std::string first = opt.scene;
