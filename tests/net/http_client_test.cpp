@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,19 @@ std::string compressed_zeros(size_t size, bool gzip) {
     }
     deflateEnd(&z);
     return out;
+}
+
+// A route answering `make()` (made on the first request) with that
+// Content-Encoding, in a type the server does not compress again.
+template <class Make>
+auto encoded(const char* encoding, Make make) {
+    auto body = std::make_shared<std::string>();
+    auto once = std::make_shared<std::once_flag>();
+    return [=](const httplib::Request&, httplib::Response& res) {
+        std::call_once(*once, [&] { *body = make(); });
+        res.set_header("Content-Encoding", encoding);
+        res.set_content(*body, "application/octet-stream");
+    };
 }
 
 class HttpClientTest : public ::testing::Test {
@@ -80,19 +95,9 @@ protected:
                                          return sink.write(chunk.data(), chunk.size());
                                      });
         });
-        for (bool gzip : {true, false}) {
-            std::string bomb = compressed_zeros(64u << 20, gzip);
-            std::string small = gzip ? compressed_zeros(1000, true) : std::string();
-            r.Get(gzip ? "/gzip-bomb" : "/deflate-bomb", [bomb, gzip](const httplib::Request&, httplib::Response& res) {
-                res.set_header("Content-Encoding", gzip ? "gzip" : "deflate");
-                res.set_content(bomb, "application/octet-stream");
-            });
-            if (gzip)
-                r.Get("/gzip-small", [small](const httplib::Request&, httplib::Response& res) {
-                    res.set_header("Content-Encoding", "gzip");
-                    res.set_content(small, "application/octet-stream");
-                });
-        }
+        r.Get("/gzip-bomb", encoded("gzip", [] { return compressed_zeros(64u << 20, true); }));
+        r.Get("/deflate-bomb", encoded("deflate", [] { return compressed_zeros(64u << 20, false); }));
+        r.Get("/gzip-small", encoded("gzip", [] { return compressed_zeros(1000, true); }));
         r.Get("/to-hello", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         r.Get("/to-file", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
         r.Get("/to-ftp", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("ftp://127.0.0.1/x"); });
