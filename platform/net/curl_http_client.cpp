@@ -27,6 +27,17 @@ bool starts_with_nocase(std::string_view s, std::string_view prefix) {
     return true;
 }
 
+// Limits that make no sense (zero, negative, not a number, centuries) fall
+// back to the defaults instead of reaching curl as nonsense.
+HttpLimits sane(HttpLimits l) {
+    const HttpLimits d;
+    auto fix = [](double v, double fallback) { return std::isfinite(v) && v > 0 && v <= 86400 ? v : fallback; };
+    l.timeout_s = fix(l.timeout_s, d.timeout_s);
+    l.stall_s = fix(l.stall_s, d.stall_s);
+    l.max_bytes = std::min<size_t>(l.max_bytes, size_t{1} << 40);
+    return l;
+}
+
 void init_curl_once() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -276,7 +287,7 @@ std::shared_ptr<CurlRequest> CurlHttpClient::start(std::string_view url, const H
     auto t = std::make_unique<Transfer>();
     t->request = request;
     t->url = std::string(url);
-    t->limits = limits;
+    t->limits = sane(limits);
     t->head_only = head_only;
     if (!starts_with_nocase(url, "http://") && !starts_with_nocase(url, "https://")) {
         worker_->end_with(*t, "refused: only http and https are fetched");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cmath>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -188,6 +189,14 @@ TEST_F(HttpClientTest, AddressesThatAreNotHttpAreRefusedWithoutTouchingTheNetwor
         EXPECT_EQ(req->status(), 0);
         EXPECT_NE(req->error().find("refused"), std::string::npos) << req->error();
     }
+}
+
+TEST_F(HttpClientTest, NonsenseLimitsFallBackToSaneOnes) {
+    auto req = fetch(server_.url("/hello"), {-1.0, std::nan(""), 1u << 20});
+    EXPECT_TRUE(req->ok()) << req->error();
+    req = fetch(server_.url("/hello"), {0.0, 1e300, 0});  // no byte allowed
+    EXPECT_FALSE(req->ok());
+    EXPECT_NE(req->error().find("larger than 0 bytes"), std::string::npos) << req->error();
 }
 
 TEST_F(HttpClientTest, ARefusedConnectionIsAnErrorWithoutStatus) {
