@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <mutex>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -70,6 +71,12 @@ size_t on_body(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
+std::string seconds_text(double s) {
+    std::ostringstream out;
+    out << s << " s";
+    return out.str();
+}
+
 std::string describe_failure(const Transfer& t, CURLcode code, long status) {
     std::string what;
     if (t.over_cap || code == CURLE_FILESIZE_EXCEEDED) {
@@ -78,9 +85,9 @@ std::string describe_failure(const Transfer& t, CURLcode code, long status) {
         // curl has one code for both; the clock tells them apart.
         if (t.elapsed() + 0.25 < t.limits.timeout_s)
             what = "stalled (under " + std::to_string(kTrickleBytesPerSecond) + " bytes a second for " +
-                   std::to_string(static_cast<long>(std::ceil(t.limits.stall_s))) + " s)";
+                   seconds_text(std::ceil(t.limits.stall_s)) + ")";
         else
-            what = "timed out after " + std::to_string(t.limits.timeout_s) + " s";
+            what = "timed out after " + seconds_text(t.limits.timeout_s);
     } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {
         what = "refused: only http and https are fetched";
     } else if (code == CURLE_TOO_MANY_REDIRECTS) {
