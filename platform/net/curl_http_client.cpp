@@ -180,7 +180,9 @@ void CurlHttpClient::Worker::run() {
         curl_multi_perform(multi, &running);
         finish_completed();
         drop_abandoned();
-        curl_multi_poll(multi, nullptr, 0, 250, nullptr);
+        // Wakes for the sockets, curl's timers, a new request or the stop.
+        if (curl_multi_poll(multi, nullptr, 0, 250, nullptr) != CURLM_OK)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));  // never spin on a broken poll
     }
     // Shutting down: every request still open gets its answer.
     take_pending();
