@@ -62,8 +62,7 @@ void RemoteConfigService::fetch(HttpClient* client) {
 
 bool RemoteConfigService::poll() {
     if (!request_ || !request_->done()) return false;
-    auto request = std::move(request_);
-    request_.reset();
+    auto request = std::move(request_);  // fetching() is false from here on
     last_problem_.clear();
     if (!request->ok()) {
         note("remote values not updated: " + request->error());
