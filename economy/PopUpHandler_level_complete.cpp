@@ -1,10 +1,12 @@
 // The level-complete pop-ups of PopUpHandler: the big coins and the
 // earned-coin counter with its praise.
 #include "audio_fx/SoundHalper.h"
+#include "core/persistent_keys.h"
 #include "core/scene_names.h"
 #include "economy/CoinHandler.h"
 #include "economy/PopUpHandler.h"
 #include "platform/engine/button.h"
+#include "platform/engine/store.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/world.h"
 
@@ -48,5 +50,8 @@ gb::Task PopUpHandler::praise() {
 }
 
 void PopUpHandler::LoadNextScene() {
-    world().scenes().load(scene::SelectionScene);
+    // No scene is called "SelectionScene": the way on from a finished level
+    // is the level list, with its banner shown again.
+    world().store().set_int(keys::showlevel, 0);
+    world().scenes().load(scene::levelSelecion);
 }
