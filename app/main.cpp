@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/game_scripts.h"
 #include "audio_fx/sound_setting.h"
+#include "core/toast_board.h"
 #include "platform/data/codecs.h"
 #include "platform/data/scene_loader.h"
 #include "platform/engine/engine_systems.h"
@@ -91,6 +92,7 @@ int run(const AppOptions& opt) {
     gb::SqliteStore store(bopt.data_dir);
     gb::EngineSystems systems;  // the world calls these until it is gone
     gb::DeclaredPictureSizes picture_sizes(assets_dir);  // so does this one
+    ToastBoard toasts;                                   // and this one
     gb::World world(registry);
     world.set_store(&store);
     if (opt.seed) world.random().seed(*opt.seed);
@@ -106,6 +108,7 @@ int run(const AppOptions& opt) {
             return pixels.x > 0 && pixels.y > 0;
         };
     world.add_system(picture_sizes);
+    world.add_system(toasts);
     sound_setting::apply_stored(world);  // the child's mute choice holds from the first frame
 
     std::string first = opt.scene;

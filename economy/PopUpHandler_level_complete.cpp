@@ -49,6 +49,19 @@ gb::Task PopUpHandler::praise() {
     if ((sounds = SoundHalper::in(world()))) sounds->PlaySoundOnce("CelClapping");
 }
 
+void PopUpHandler::CloseLevelComplete_CoinPopUp() {
+    if (gb::GameObject* next = _NextBtn.get()) next->set_active(false);
+    if (gb::GameObject* counter = LevelComplete_CoinCounterPopUp.get()) counter->set_active(false);
+    if (gb::GameObject* popup = _LevelComplete_CoinPopUp.get()) popup->set_active(false);
+    if (gb::GameObject* blocker = _DisableBtnObj.get()) blocker->set_active(false);
+}
+
+bool PopUpHandler::level_complete_shower_up() const {
+    const gb::GameObject* popup = _LevelComplete_CoinPopUp.get();
+    const gb::GameObject* counter = LevelComplete_CoinCounterPopUp.get();
+    return (popup && popup->active_self()) || (counter && counter->active_self());
+}
+
 void PopUpHandler::LoadNextScene() {
     // No scene is called "SelectionScene": the way on from a finished level
     // is the level list, with its banner shown again.
