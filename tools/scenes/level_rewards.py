@@ -119,10 +119,11 @@ def puppy():
 def failed_buttons(children):
     """Home, watch a video to go on with half the score, retry."""
     by_name = {c["name"]: c for c in children}
-    by_name["HomeButton"]["position"] = [-220, -190]
-    by_name["retry"]["position"] = [220, -190]
+    # A little higher than before, clear of the sheet's dashed border.
+    by_name["HomeButton"]["position"] = [-220, -175]
+    by_name["retry"]["position"] = [220, -175]
     retry_fields = by_name["retry"]["scripts"][0]["fields"]
-    watch = {"name": "watch_ad", "position": [0, -190], "image": image("btn_video", (150, 150), raycast=True),
+    watch = {"name": "watch_ad", "position": [0, -175], "image": image("btn_video", (150, 150), raycast=True),
              "scripts": [{"class": "Level_filed_script", "fields": dict(retry_fields)}], "animation": PULSE}
     out = [c for c in children if c["name"] != "watch_ad"]
     out.insert(out.index(by_name["retry"]), watch)
