@@ -27,7 +27,7 @@ public:
     gb::Ref<gb::UiImage> fillAmount;  // the menu-mode score bar
     gb::Ref<gb::GameObject> star;     // its star marker
     gb::Ref<gb::GameObject> level_filed_panle;
-    gb::Ref<gb::GameObject> ads_caller;
+    gb::Ref<gb::GameObject> ads_caller;  // kept for scene data: the reward video is the ad break now
 
     static void describe(gb::Describe<Level_filed_script>& d) {
         d.field("fillAmount", &Level_filed_script::fillAmount)
