@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/game_scripts.h"
 #include "audio_fx/sound_setting.h"
+#include "core/toast_board.h"
 #include "platform/data/codecs.h"
 #include "platform/data/scene_loader.h"
 #include "platform/engine/engine_systems.h"
@@ -95,6 +96,7 @@ int run(const AppOptions& opt) {
     // Headless runs stay off the network, so play scripts answer the same everywhere.
     gb::NetServices net({assets_dir / "config", bopt.data_dir, !opt.headless,
                          [](const std::string& line) { std::cerr << "glimmerbake: " << line << "\n"; }});
+    ToastBoard toasts;                                   // and this one
     gb::World world(registry);
     world.set_store(&store);
     if (opt.seed) world.random().seed(*opt.seed);
@@ -111,6 +113,7 @@ int run(const AppOptions& opt) {
         };
     world.add_system(picture_sizes);
     net.attach(world);
+    world.add_system(toasts);
     sound_setting::apply_stored(world);  // the child's mute choice holds from the first frame
 
     std::string first = opt.scene;

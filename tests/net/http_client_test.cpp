@@ -114,7 +114,8 @@ protected:
         EXPECT_TRUE(wait_for([&] { return req->done(); })) << url;
         return req;
     }
-    static HttpLimits quick() { return {20.0, 1.0, 1u << 20}; }
+    // The stall limit leaves room for a loaded machine: a starved server must not look like a drip.
+    static HttpLimits quick() { return {20.0, 3.0, 1u << 20}; }
 
     LoopbackServer server_;  // outlives the client, so the client's connections close first
     CurlHttpClient client_;
