@@ -1,0 +1,87 @@
+// The house network's cards on the real templates: when the close button
+// comes, what closing answers, and the coin-shop play-through.
+#include <gtest/gtest.h>
+
+#include "ads/AssignAdIds_Vorn.h"
+#include "ads/HouseAdCard.h"
+#include "ads/house_network.h"
+#include "platform/engine/store.h"
+#include "platform/engine/world.h"
+#include "platform/headless/play_script.h"
+#include "tests/ads/ad_game.h"
+
+namespace {
+
+using ads_test::AdGame;
+
+struct HouseGame {
+    HouseGame() {
+        t.game.store().set_int("privacy", 1);
+        EXPECT_TRUE(t.game.load("MainMene")) << t.game.world().scenes().last_error();
+        t.game.frames(2);
+    }
+    gb::GameObject* card(const char* name) { return t.game.find(std::string(name) + "(Clone)"); }
+    AdGame t{true};
+};
+
+TEST(HouseCards, AnInterstitialCardClosesOnlyOnceItsCloseButtonIsThere) {
+    HouseGame h;
+    ASSERT_TRUE(AssignAdIds_Vorn::instance);
+    ASSERT_TRUE(h.t.layer.interstitial_loaded(ads::Net::A));
+    std::vector<ads::ShowResult> answers;
+    h.t.layer.show_interstitial_on(ads::Net::A, [&](ads::ShowResult r) { answers.push_back(r); });
+    h.t.game.frame();
+    gb::GameObject* card = h.card("ad_house_card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->kept_across_loads());
+    EXPECT_FALSE(h.t.layer.interstitial_ready());  // one full-screen ad at a time
+    EXPECT_FALSE(h.t.game.find("ad_house_card(Clone)/Card/Close"));
+    h.t.game.back();  // too early: the card stays
+    EXPECT_TRUE(answers.empty());
+    h.t.game.run_for(3.1);
+    ASSERT_TRUE(h.t.game.tap("ad_house_card(Clone)/Card/Close"));
+    EXPECT_EQ(answers, std::vector<ads::ShowResult>{ads::ShowResult::Finished});
+    h.t.game.run_for(1);
+    EXPECT_FALSE(h.card("ad_house_card"));
+    EXPECT_TRUE(h.t.layer.interstitial_ready());  // the next one is loaded
+    EXPECT_EQ(h.t.game.world().script_errors(), 0) << h.t.game.world().last_script_error();
+}
+
+TEST(HouseCards, AVideoClosedEarlyIsSkippedAndOneWatchedToTheEndFinishes) {
+    for (bool watch : {false, true}) {
+        SCOPED_TRACE(watch ? "watched" : "closed early");
+        HouseGame h;
+        std::vector<ads::ShowResult> answers;
+        h.t.layer.show_video_on(ads::Net::A, [&](ads::ShowResult r) { answers.push_back(r); });
+        h.t.game.run_for(watch ? 7.0 : 2.5);
+        if (!watch) {
+            ASSERT_TRUE(h.t.game.find("ad_house_video(Clone)/Card/Close"));
+            h.t.game.back();
+        }
+        h.t.game.frame();
+        EXPECT_EQ(answers, std::vector<ads::ShowResult>{watch ? ads::ShowResult::Finished : ads::ShowResult::Skipped});
+    }
+}
+
+TEST(HouseCards, ACardLeftForAnotherSceneStillAnswersOnce) {
+    HouseGame h;
+    int answers = 0;
+    h.t.layer.show_interstitial_on(ads::Net::C, [&](ads::ShowResult) { ++answers; });
+    h.t.game.frame();
+    ASSERT_TRUE(h.t.game.load("levelSelecion"));
+    h.t.game.run_for(3.2);
+    ASSERT_TRUE(h.t.game.tap("ad_house_card(Clone)/Card/Close"));
+    h.t.game.run_for(1);
+    EXPECT_EQ(answers, 1);
+}
+
+TEST(HouseCards, TheCoinShopVideoButtonPaysTwentyCoins) {
+    AdGame t(true);
+    gb::PlayScript play;
+    std::string error;
+    ASSERT_TRUE(gb::PlayScript::load(GB_SOURCE_DIR "/tests/ads/plays/coin_video.play", play, error)) << error;
+    EXPECT_EQ(t.game.play(play, 60), gb::PlayScript::Status::Passed) << play.failure();
+    EXPECT_EQ(t.game.world().script_errors(), 0) << t.game.world().last_script_error();
+}
+
+}  // namespace
