@@ -13,10 +13,10 @@ void HouseAdCard::on_start() {
             if (gb::GameObject* p = promos[static_cast<size_t>(i)].get()) p->set_active(i == pick);
     }
     if (gb::UiImage* bar = progress.get()) bar->fill_amount = 0;
-    start_sequence(play());
+    start_sequence(run());
 }
 
-gb::Task HouseAdCard::play() {
+gb::Task HouseAdCard::run() {
     double t = 0;
     bool close_shown = false;
     while (!is_video() || t < videoSeconds) {
@@ -32,6 +32,7 @@ gb::Task HouseAdCard::play() {
     }
     if (gb::UiImage* bar = progress.get()) bar->fill_amount = 1;
     watched_ = true;
+    play(rewardSound);
     finish(ads::ShowResult::Finished);
 }
 
@@ -46,23 +47,23 @@ bool HouseAdCard::can_close() const {
 
 void HouseAdCard::Close() {
     if (!can_close()) return;
-    if (gb::GameObject* c = closeSound.get())
-        if (auto* s = c->get<gb::SoundSource>()) s->play();
+    play(closeSound);
     finish(is_video() && !watched_ ? ads::ShowResult::Skipped : ads::ShowResult::Finished);
 }
 
-void HouseAdCard::CardTap() {
-    if (gb::GameObject* s = tapSound.get())
-        if (auto* src = s->get<gb::SoundSource>()) src->play();
+void HouseAdCard::CardTap() { play(tapSound); }
+
+void HouseAdCard::play(const gb::Ref<gb::GameObject>& sound) {
+    if (gb::GameObject* o = sound.get())
+        if (auto* s = o->get<gb::SoundSource>()) s->play();
 }
 
 void HouseAdCard::finish(ads::ShowResult r) {
     if (answered_) return;
     answered_ = true;
-    // The card leaves at once; only its close sound stays to the end.
-    const gb::GameObject* keep = closeSound.get();
+    // The card leaves at once; only its sounds stay to their end.
     for (auto& child : game_object().children())
-        if (child.get() != keep) child->set_active(false);
+        if (child.get() != closeSound.get() && child.get() != rewardSound.get()) child->set_active(false);
     world().destroy_after(game_object(), kFadeOut);
     if (auto done = std::move(on_done)) done(r);
 }

@@ -21,6 +21,7 @@ public:
     std::vector<gb::Ref<gb::GameObject>> promos;  // one is shown
     gb::Ref<gb::GameObject> tapSound;       // answers a tap on the card itself
     gb::Ref<gb::GameObject> closeSound;     // a child that outlasts the card a moment
+    gb::Ref<gb::GameObject> rewardSound;    // the same, for a video watched to its end
     float closeAfter = 3.0f;
     float videoSeconds = 0.0f;  // 0: an interstitial
 
@@ -32,6 +33,7 @@ public:
             .field("promos", &HouseAdCard::promos)
             .field("tapSound", &HouseAdCard::tapSound)
             .field("closeSound", &HouseAdCard::closeSound)
+            .field("rewardSound", &HouseAdCard::rewardSound)
             .field("closeAfter", &HouseAdCard::closeAfter)
             .field("videoSeconds", &HouseAdCard::videoSeconds)
             .method("Close", &HouseAdCard::Close)
@@ -50,11 +52,12 @@ public:
     bool can_close() const;
     bool answered() const { return answered_; }
 
-    static constexpr double kFadeOut = 0.6;  // the close sound's time
+    static constexpr double kFadeOut = 1.0;  // the longest of its sounds
 
 private:
-    gb::Task play();
+    gb::Task run();
     void finish(ads::ShowResult r);
+    static void play(const gb::Ref<gb::GameObject>& sound);
 
     bool answered_ = false;
     bool watched_ = false;

@@ -5,6 +5,7 @@
 #include "ads/AssignAdIds_Vorn.h"
 #include "ads/HouseAdCard.h"
 #include "ads/house_network.h"
+#include "platform/engine/sound.h"
 #include "platform/engine/store.h"
 #include "platform/engine/world.h"
 #include "platform/headless/play_script.h"
@@ -26,6 +27,7 @@ struct HouseGame {
 
 TEST(HouseCards, AnInterstitialCardClosesOnlyOnceItsCloseButtonIsThere) {
     HouseGame h;
+    h.t.game.mixer().set_clip_length("ad_close", 0.16);  // as long as the file
     ASSERT_TRUE(AssignAdIds_Vorn::instance);
     ASSERT_TRUE(h.t.layer.interstitial_loaded(ads::Net::A));
     std::vector<ads::ShowResult> answers;
@@ -44,6 +46,10 @@ TEST(HouseCards, AnInterstitialCardClosesOnlyOnceItsCloseButtonIsThere) {
     h.t.game.run_for(1);
     EXPECT_FALSE(h.card("ad_house_card"));
     EXPECT_TRUE(h.t.layer.interstitial_ready());  // the next one is loaded
+    const auto& mixer = h.t.game.mixer();
+    EXPECT_EQ(mixer.count(gb::RecordingMixer::Kind::Start, "ad_open"), 1u);
+    EXPECT_EQ(mixer.count(gb::RecordingMixer::Kind::Start, "ad_close"), 1u);
+    EXPECT_EQ(mixer.count(gb::RecordingMixer::Kind::Stop, "ad_close"), 0u);  // heard to its end
     EXPECT_EQ(h.t.game.world().script_errors(), 0) << h.t.game.world().last_script_error();
 }
 
@@ -60,6 +66,7 @@ TEST(HouseCards, AVideoClosedEarlyIsSkippedAndOneWatchedToTheEndFinishes) {
         }
         h.t.game.frame();
         EXPECT_EQ(answers, std::vector<ads::ShowResult>{watch ? ads::ShowResult::Finished : ads::ShowResult::Skipped});
+        EXPECT_EQ(h.t.game.mixer().count(gb::RecordingMixer::Kind::Start, "ad_reward"), watch ? 1u : 0u);
     }
 }
 
