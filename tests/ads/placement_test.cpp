@@ -160,3 +160,31 @@ TEST(InterstitialPlacement, HomeButtonsAskOnlyWhenTheRotationIsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lock badges' interstitials: mostly A-B-C, every third ad the video
+// networks first, taking turns; the badge hears "AdWatched" once it was seen.
+TEST(InterstitialUnlock, BadgesGoThroughTheLayerInTheirOwnOrder) {
+    AdGame t;
+    t.start_service();
+    t.set_all_ready(true, true);
+    Shown firsts;
+    std::vector<gb::AdResult> results;
+    for (int i = 0; i < 6; ++i) {
+        t.clear_logs();
+        t.layer.show_interstitial_then([&](gb::AdResult r) { results.push_back(r); });
+        auto s = t.shown("show_interstitial");
+        ASSERT_EQ(s.size(), 1u);
+        firsts.push_back(s[0]);
+    }
+    EXPECT_EQ(firsts, (Shown{"A", "A", "C", "A", "A", "B"}));
+    EXPECT_EQ(results, std::vector<gb::AdResult>(6, gb::AdResult::Finished));
+
+    t.set_all_ready(false, true);
+    results.clear();
+    t.layer.show_interstitial_then([&](gb::AdResult r) { results.push_back(r); });
+    EXPECT_EQ(results, std::vector<gb::AdResult>{gb::AdResult::NotLoaded});
+}
+
+}  // namespace
