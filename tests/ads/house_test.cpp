@@ -51,6 +51,12 @@ TEST(HouseCards, AnInterstitialCardClosesOnlyOnceItsCloseButtonIsThere) {
     EXPECT_EQ(mixer.count(gb::RecordingMixer::Kind::Start, "ad_close"), 1u);
     EXPECT_EQ(mixer.count(gb::RecordingMixer::Kind::Stop, "ad_close"), 0u);  // heard to its end
     EXPECT_EQ(h.t.game.world().script_errors(), 0) << h.t.game.world().last_script_error();
+    for (ads::Net n : {ads::Net::A, ads::Net::B, ads::Net::C}) {
+        auto* house = dynamic_cast<ads::HouseNetwork*>(&h.t.layer.net(n));
+        ASSERT_NE(house, nullptr);
+        EXPECT_FALSE(house->requests.empty());
+        for (const auto& r : house->requests) EXPECT_TRUE(r.child_directed);
+    }
 }
 
 TEST(HouseCards, AVideoClosedEarlyIsSkippedAndOneWatchedToTheEndFinishes) {
