@@ -1,5 +1,6 @@
 // The house network's cards on the real templates: when the close button
-// comes, what closing answers, and the coin-shop play-through.
+// comes, what closing answers. The coin shop's video button is played in the
+// game binary (tests/play/plays/coin_shop_video.play).
 #include <gtest/gtest.h>
 
 #include "ads/AssignAdIds_Vorn.h"
@@ -8,7 +9,6 @@
 #include "platform/engine/sound.h"
 #include "platform/engine/store.h"
 #include "platform/engine/world.h"
-#include "platform/headless/play_script.h"
 #include "tests/ads/ad_game.h"
 
 namespace {
@@ -86,15 +86,6 @@ TEST(HouseCards, ACardLeftForAnotherSceneStillAnswersOnce) {
     ASSERT_TRUE(h.t.game.tap("ad_house_card(Clone)/Card/Close"));
     h.t.game.run_for(1);
     EXPECT_EQ(answers, 1);
-}
-
-TEST(HouseCards, TheCoinShopVideoButtonPaysTwentyCoins) {
-    AdGame t(true);
-    gb::PlayScript play;
-    std::string error;
-    ASSERT_TRUE(gb::PlayScript::load(GB_SOURCE_DIR "/tests/ads/plays/coin_video.play", play, error)) << error;
-    EXPECT_EQ(t.game.play(play, 60), gb::PlayScript::Status::Passed) << play.failure();
-    EXPECT_EQ(t.game.world().script_errors(), 0) << t.game.world().last_script_error();
 }
 
 }  // namespace
