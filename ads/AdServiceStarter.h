@@ -10,7 +10,9 @@ class AdServiceStarter : public gb::Script {
 public:
     gb::Ref<gb::GameObject> service;
 
-    static void describe(gb::Describe<AdServiceStarter>& d) { d.field("service", &AdServiceStarter::service); }
+    static void describe(gb::Describe<AdServiceStarter>& d) {
+        d.field("service", &AdServiceStarter::service);
+    }
 
     void on_created() override;
 };

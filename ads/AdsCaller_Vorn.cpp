@@ -2,4 +2,6 @@
 
 #include "ads/interstitial_placement.h"
 
-void AdsCaller_Vorn::on_shown() { ads::interstitial_decision(world(), isSplash, isLevelComplete); }
+void AdsCaller_Vorn::on_shown() {
+    ads::interstitial_decision(world(), isSplash, isLevelComplete);
+}

@@ -88,8 +88,9 @@ gb::Task AssignAdIds_Vorn::banner_loop() {
         if (banners_on() && ads::show_ads(world())) {
             ads::AdNetwork& a = layer->net(ads::Net::A);
             a.create_banner({admobBanner, true},
-                            bannerType == static_cast<int>(BannerType::Simple_Banner) ? ads::BannerSize::Standard
-                                                                                      : ads::BannerSize::Smart,
+                            bannerType == static_cast<int>(BannerType::Simple_Banner)
+                                ? ads::BannerSize::Standard
+                                : ads::BannerSize::Smart,
                             adsPosition);
             // Shown once a screen asks for it: never over the launch.
             a.set_banner_visible(banner_wanted_);
@@ -168,8 +169,11 @@ void AssignAdIds_Vorn::RemoteUpdate() {
         const char* key;
         const std::string& fallback;
     } strings[] = {
-        {"admobBanner", admobBanner},         {"admobInterstial", admobInterstial}, {"admobRewarded", admobRewarded},
-        {kVideoGameIdKey, videoGameId},       {"LovinID", LovinID},
+        {"admobBanner", admobBanner},
+        {"admobInterstial", admobInterstial},
+        {"admobRewarded", admobRewarded},
+        {kVideoGameIdKey, videoGameId},
+        {"LovinID", LovinID},
     };
     for (auto& v : strings) s.set_string(v.key, gb::remote_string(w, v.key, v.fallback));
     // Last, so an update cut short is tried again at the next start.

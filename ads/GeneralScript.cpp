@@ -2,6 +2,7 @@
 
 #include "platform/services/error_reporter.h"
 
-void GeneralScript::SendExceptionEmail(const gb::World& world, std::string_view message, std::string_view function) {
+void GeneralScript::SendExceptionEmail(const gb::World& world, std::string_view message,
+                                       std::string_view function) {
     gb::ErrorReporter::report(world, message, function);
 }

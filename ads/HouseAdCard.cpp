@@ -51,7 +51,9 @@ void HouseAdCard::Close() {
     finish(is_video() && !watched_ ? ads::ShowResult::Skipped : ads::ShowResult::Finished);
 }
 
-void HouseAdCard::CardTap() { play(tapSound); }
+void HouseAdCard::CardTap() {
+    play(tapSound);
+}
 
 void HouseAdCard::play(const gb::Ref<gb::GameObject>& sound) {
     if (gb::GameObject* o = sound.get())

@@ -17,11 +17,11 @@
 class HouseAdCard : public gb::Script {
 public:
     gb::Ref<gb::GameObject> closeButton;
-    gb::Ref<gb::UiImage> progress;            // the video's bar (videos only)
+    gb::Ref<gb::UiImage> progress;                // the video's bar (videos only)
     std::vector<gb::Ref<gb::GameObject>> promos;  // one is shown
-    gb::Ref<gb::GameObject> tapSound;       // answers a tap on the card itself
-    gb::Ref<gb::GameObject> closeSound;     // a child that outlasts the card a moment
-    gb::Ref<gb::GameObject> rewardSound;    // the same, for a video watched to its end
+    gb::Ref<gb::GameObject> tapSound;             // answers a tap on the card itself
+    gb::Ref<gb::GameObject> closeSound;           // a child that outlasts the card a moment
+    gb::Ref<gb::GameObject> rewardSound;          // the same, for a video watched to its end
     float closeAfter = 3.0f;
     float videoSeconds = 0.0f;  // 0: an interstitial
 

@@ -37,9 +37,13 @@ void RewardVideoAdCaller_Vorn::VideoWatches() {
     close_popup();
 }
 
-void RewardVideoAdCaller_Vorn::RewardedVideoFailed() { close_popup(); }
+void RewardVideoAdCaller_Vorn::RewardedVideoFailed() {
+    close_popup();
+}
 
-void RewardVideoAdCaller_Vorn::RewardedVideoSkipped() { close_popup(); }
+void RewardVideoAdCaller_Vorn::RewardedVideoSkipped() {
+    close_popup();
+}
 
 void RewardVideoAdCaller_Vorn::close_popup() {
     if (!showPopup) return;

@@ -4,7 +4,9 @@
 #include "platform/engine/sound.h"
 #include "platform/engine/world.h"
 
-void RewardedVideoConfirmationPopup_Vorn::on_start() { game_object().set_active(false); }
+void RewardedVideoConfirmationPopup_Vorn::on_start() {
+    game_object().set_active(false);
+}
 
 void RewardedVideoConfirmationPopup_Vorn::on_frame() {
     if (world().input().back_went_up && game_object().active()) Close();

@@ -71,7 +71,9 @@ void WatchRewardedVideoAd_Vorn::CallRewardedAd() {
     run([asker](gb::AdResult r) {
         gb::GameObject* obj = asker.get();
         if (!obj) return;
-        const char* message = r == gb::AdResult::Finished ? kWatched : r == gb::AdResult::Skipped ? kSkipped : kFailed;
+        const char* message = r == gb::AdResult::Finished  ? kWatched
+                              : r == gb::AdResult::Skipped ? kSkipped
+                                                           : kFailed;
         obj->world().deliver_message(*obj, message);
     });
 }

@@ -35,6 +35,7 @@ public:
 
     static void describe(gb::Describe<WatchRewardedVideoAd_Vorn>& d) {
         d.field("rewardedAdsSequence", &WatchRewardedVideoAd_Vorn::rewardedAdsSequence)
+            .field("rewardedVideoCount", &WatchRewardedVideoAd_Vorn::rewardedVideoCount)
             .method("CallRewardedAd", &WatchRewardedVideoAd_Vorn::CallRewardedAd);
     }
 

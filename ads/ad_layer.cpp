@@ -31,7 +31,9 @@ AdLayer::~AdLayer() {
     if (world_) world_->remove_system(*this);
 }
 
-AdLayer* AdLayer::of(const gb::World& world) { return dynamic_cast<AdLayer*>(gb::AdService::of(world)); }
+AdLayer* AdLayer::of(const gb::World& world) {
+    return dynamic_cast<AdLayer*>(gb::AdService::of(world));
+}
 
 void AdLayer::attach(gb::World& world) {
     while (auto* other = world.system<gb::AdService>()) world.remove_system(*other);
@@ -40,15 +42,16 @@ void AdLayer::attach(gb::World& world) {
     world.add_system(*this);
 }
 
-void AdLayer::use_networks(std::unique_ptr<AdNetwork> a, std::unique_ptr<AdNetwork> b, std::unique_ptr<AdNetwork> c,
-                           bool local) {
+void AdLayer::use_networks(std::unique_ptr<AdNetwork> a, std::unique_ptr<AdNetwork> b,
+                           std::unique_ptr<AdNetwork> c, bool local) {
     nets_ = {std::move(a), std::move(b), std::move(c)};
     local_ = local;
     for (Net n : {Net::A, Net::B, Net::C}) listen(n);
 }
 
 void AdLayer::use_house_networks() {
-    use_networks(std::make_unique<HouseNetwork>("A", stage_, true), std::make_unique<HouseNetwork>("B", stage_, false),
+    use_networks(std::make_unique<HouseNetwork>("A", stage_, true),
+                 std::make_unique<HouseNetwork>("B", stage_, false),
                  std::make_unique<HouseNetwork>("C", stage_, false), true);
 }
 
@@ -58,11 +61,11 @@ void AdLayer::listen(Net n) {
         if (alive.expired() || !world_) return;
         // A load that fails answers nobody: only a show has a caller waiting.
         if (e == AdEvent::VideoLoadFailed)
-            GeneralScript::SendExceptionEmail(*world_,
-                                              std::string("reward video of network ") + net_name(n) + " did not load");
+            GeneralScript::SendExceptionEmail(
+                *world_, std::string("reward video of network ") + net_name(n) + " did not load");
         else if (e == AdEvent::InterstitialLoadFailed)
-            GeneralScript::SendExceptionEmail(*world_,
-                                              std::string("interstitial of network ") + net_name(n) + " did not load");
+            GeneralScript::SendExceptionEmail(
+                *world_, std::string("interstitial of network ") + net_name(n) + " did not load");
     });
 }
 
@@ -77,9 +80,8 @@ void AdLayer::probe(std::function<void(bool)> answer) {
         return;
     }
     if (auto* checker = CheckInternetConnectivity_Vorn::_instance.get()) {
-        checker->CheckInternetConnection([answer = std::move(answer)](bool yes, const std::shared_ptr<gb::Ping>&) {
-            answer(yes);
-        });
+        checker->CheckInternetConnection(
+            [answer = std::move(answer)](bool yes, const std::shared_ptr<gb::Ping>&) { answer(yes); });
         return;
     }
     answer(false);

@@ -50,8 +50,8 @@ public:
     void attach(gb::World& world);
     // Scripted or other networks. `local`: they need no internet, so the
     // connectivity check is skipped.
-    void use_networks(std::unique_ptr<AdNetwork> a, std::unique_ptr<AdNetwork> b, std::unique_ptr<AdNetwork> c,
-                      bool local = false);
+    void use_networks(std::unique_ptr<AdNetwork> a, std::unique_ptr<AdNetwork> b,
+                      std::unique_ptr<AdNetwork> c, bool local = false);
     // The game's own cards for all three networks (local).
     void use_house_networks();
 

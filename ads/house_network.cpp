@@ -36,7 +36,9 @@ gb::Vec3 banner_place(int position, BannerSize size) {
 HouseNetwork::HouseNetwork(std::string name, const HouseStage& stage, bool offers_banner)
     : name_(std::move(name)), stage_(stage), offers_banner_(offers_banner) {}
 
-HouseNetwork::~HouseNetwork() { *life_ = false; }
+HouseNetwork::~HouseNetwork() {
+    *life_ = false;
+}
 
 void HouseNetwork::create_banner(const AdRequest& request, BannerSize size, int position) {
     requests.push_back(request);
@@ -53,7 +55,9 @@ void HouseNetwork::create_banner(const AdRequest& request, BannerSize size, int 
     banner_ = b.ref();
 }
 
-bool HouseNetwork::has_banner() const { return static_cast<bool>(banner_); }
+bool HouseNetwork::has_banner() const {
+    return static_cast<bool>(banner_);
+}
 
 void HouseNetwork::set_banner_visible(bool visible) {
     if (gb::GameObject* b = banner_.get()) b->set_active(visible);
@@ -70,7 +74,9 @@ void HouseNetwork::load_interstitial(const AdRequest& request) {
     emit(interstitial_loaded_ ? AdEvent::InterstitialLoaded : AdEvent::InterstitialLoadFailed);
 }
 
-bool HouseNetwork::interstitial_ready() const { return interstitial_loaded_ && stage_.interstitial_card; }
+bool HouseNetwork::interstitial_ready() const {
+    return interstitial_loaded_ && stage_.interstitial_card;
+}
 
 void HouseNetwork::show_interstitial(Done done) {
     interstitial_loaded_ = false;
@@ -83,7 +89,9 @@ void HouseNetwork::load_reward_video(const AdRequest& request) {
     emit(video_loaded_ ? AdEvent::VideoLoaded : AdEvent::VideoLoadFailed);
 }
 
-bool HouseNetwork::reward_video_ready() const { return video_loaded_ && stage_.video_card; }
+bool HouseNetwork::reward_video_ready() const {
+    return video_loaded_ && stage_.video_card;
+}
 
 void HouseNetwork::show_reward_video(Done done) {
     video_loaded_ = false;

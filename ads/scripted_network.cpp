@@ -10,8 +10,8 @@ int ScriptedNetwork::count(const std::string& entry) const {
 
 void ScriptedNetwork::create_banner(const AdRequest& request, BannerSize size, int position) {
     requests.push_back(request);
-    log.push_back(std::string("create_banner ") + (size == BannerSize::Standard ? "standard" : "smart") + " " +
-                  std::to_string(position));
+    log.push_back(std::string("create_banner ") + (size == BannerSize::Standard ? "standard" : "smart") +
+                  " " + std::to_string(position));
     banner_ = true;
 }
 

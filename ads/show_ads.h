@@ -9,6 +9,8 @@ namespace ads {
 
 inline constexpr bool kShowAdsDefault = false;
 
-inline bool show_ads(const gb::World& world) { return gb::remote_bool(world, "showAds", kShowAdsDefault); }
+inline bool show_ads(const gb::World& world) {
+    return gb::remote_bool(world, "showAds", kShowAdsDefault);
+}
 
 }  // namespace ads

@@ -71,7 +71,8 @@ TEST(HouseCards, AVideoClosedEarlyIsSkippedAndOneWatchedToTheEndFinishes) {
             h.t.game.back();
         }
         h.t.game.frame();
-        EXPECT_EQ(answers, std::vector<ads::ShowResult>{watch ? ads::ShowResult::Finished : ads::ShowResult::Skipped});
+        EXPECT_EQ(answers,
+                  std::vector<ads::ShowResult>{watch ? ads::ShowResult::Finished : ads::ShowResult::Skipped});
         EXPECT_EQ(h.t.game.mixer().count(gb::RecordingMixer::Kind::Start, "ad_reward"), watch ? 1u : 0u);
     }
 }

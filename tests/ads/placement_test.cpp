@@ -21,22 +21,14 @@ TEST(InterstitialOrder, EachSequenceTriesItsNetworksInTurn) {
         bool c_asked_to_preload;
     };
     const Case cases[] = {
-        {0, true, true, true, {"A"}, false},
-        {0, false, true, true, {"C"}, false},
-        {0, false, true, false, {"B"}, true},
-        {0, false, false, false, {}, true},
-        {1, true, true, true, {"B"}, false},
-        {1, true, false, true, {"A"}, false},
-        {1, false, false, true, {"C"}, false},
-        {1, false, false, false, {}, true},
-        {2, true, true, true, {"C"}, false},
-        {2, true, true, false, {"A"}, true},
-        {2, false, true, false, {"B"}, true},
-        {3, true, true, true, {"A"}, false},
-        {3, false, true, true, {"B"}, false},
-        {3, false, false, true, {"C"}, false},
-        {3, false, false, false, {}, true},
-        {7, true, true, true, {}, false},
+        {0, true, true, true, {"A"}, false},   {0, false, true, true, {"C"}, false},
+        {0, false, true, false, {"B"}, true},  {0, false, false, false, {}, true},
+        {1, true, true, true, {"B"}, false},   {1, true, false, true, {"A"}, false},
+        {1, false, false, true, {"C"}, false}, {1, false, false, false, {}, true},
+        {2, true, true, true, {"C"}, false},   {2, true, true, false, {"A"}, true},
+        {2, false, true, false, {"B"}, true},  {3, true, true, true, {"A"}, false},
+        {3, false, true, true, {"B"}, false},  {3, false, false, true, {"C"}, false},
+        {3, false, false, false, {}, true},    {7, true, true, true, {}, false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE("sequence " + std::to_string(k.sequence) + " ready " + std::to_string(k.a) +

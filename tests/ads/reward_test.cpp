@@ -16,7 +16,9 @@ using ads_test::MessageLog;
 using Shown = std::vector<std::string>;
 using Got = std::vector<std::string>;
 
-MessageLog& asker(AdGame& t) { return t.game.world().create("Asker").add<MessageLog>(); }
+MessageLog& asker(AdGame& t) {
+    return t.game.world().create("Asker").add<MessageLog>();
+}
 
 void call_for(MessageLog& log) {
     WatchRewardedVideoAd_Vorn::callBackObject = log.game_object().ref();
@@ -30,10 +32,10 @@ TEST(RewardOrder, EachSequenceTriesItsNetworksInTurn) {
         Shown shown;
     };
     const Case cases[] = {
-        {0, true, true, true, {"A"}},  {0, false, true, true, {"B"}}, {0, false, false, true, {"C"}},
-        {1, true, true, true, {"B"}},  {1, true, false, true, {"A"}}, {1, false, false, true, {"C"}},
-        {2, true, true, true, {"C"}},  {2, true, true, false, {"B"}}, {2, true, false, false, {"A"}},
-        {3, true, true, true, {"B"}},  {3, true, false, true, {"A"}}, {3, false, false, true, {"C"}},
+        {0, true, true, true, {"A"}}, {0, false, true, true, {"B"}}, {0, false, false, true, {"C"}},
+        {1, true, true, true, {"B"}}, {1, true, false, true, {"A"}}, {1, false, false, true, {"C"}},
+        {2, true, true, true, {"C"}}, {2, true, true, false, {"B"}}, {2, true, false, false, {"A"}},
+        {3, true, true, true, {"B"}}, {3, true, false, true, {"A"}}, {3, false, false, true, {"C"}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE("sequence " + std::to_string(k.sequence) + " ready " + std::to_string(k.a) +
@@ -87,13 +89,39 @@ TEST(RewardVideo, EveryWayItEndsAnswersTheCallerOnce) {
     };
     const Case cases[] = {
         {"no network", false, 20, true, true, {"RewardedVideoFailed"}, {"Sorry,No Internet Connection"}, {}},
-        {"slow network tries A alone", true, 150, true, true, {"VideoWatches"}, {"Sorry, Internet Seems to be slow."},
+        {"slow network tries A alone",
+         true,
+         150,
+         true,
+         true,
+         {"VideoWatches"},
+         {"Sorry, Internet Seems to be slow."},
          {"A"}},
-        {"slow network, A empty", true, 150, true, false, {"RewardedVideoFailed"},
-         {"Sorry, Internet Seems to be slow."}, {}},
+        {"slow network, A empty",
+         true,
+         150,
+         true,
+         false,
+         {"RewardedVideoFailed"},
+         {"Sorry, Internet Seems to be slow."},
+         {}},
         {"showAds off tries A alone", true, 20, false, true, {"VideoWatches"}, {}, {"A"}},
-        {"showAds off, A empty", true, 20, false, false, {"RewardedVideoFailed"}, {"Sorry,No Video Available"}, {}},
-        {"no video anywhere", true, 20, true, false, {"RewardedVideoFailed"}, {"Sorry,No Video Available"}, {}},
+        {"showAds off, A empty",
+         true,
+         20,
+         false,
+         false,
+         {"RewardedVideoFailed"},
+         {"Sorry,No Video Available"},
+         {}},
+        {"no video anywhere",
+         true,
+         20,
+         true,
+         false,
+         {"RewardedVideoFailed"},
+         {"Sorry,No Video Available"},
+         {}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);

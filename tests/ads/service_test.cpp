@@ -120,10 +120,12 @@ TEST(ConnectivityCheck, WhileACheckRunsEveryNewCallerGetsTheSameAnswer) {
         auto* check = CheckInternetConnectivity_Vorn::_instance.get();
         ASSERT_NE(check, nullptr);
         std::vector<bool> first, second;
-        check->CheckInternetConnection([&](bool yes, const std::shared_ptr<gb::Ping>&) { first.push_back(yes); });
+        check->CheckInternetConnection(
+            [&](bool yes, const std::shared_ptr<gb::Ping>&) { first.push_back(yes); });
         t.game.frames(3);
         EXPECT_TRUE(check->busy);
-        check->CheckInternetConnection([&](bool yes, const std::shared_ptr<gb::Ping>&) { second.push_back(yes); });
+        check->CheckInternetConnection(
+            [&](bool yes, const std::shared_ptr<gb::Ping>&) { second.push_back(yes); });
         EXPECT_EQ(t.probe.pings.size(), 1u);  // one round trip for both
         if (k.finish) {
             t.probe.pings[0]->ms = k.ms;
@@ -143,7 +145,8 @@ TEST(ConnectivityCheck, AHiddenCheckStillAnswersItsCallers) {
     t.start_service();
     auto* check = CheckInternetConnectivity_Vorn::_instance.get();
     int answers = 0;
-    check->CheckInternetConnection([&](bool yes, const std::shared_ptr<gb::Ping>&) { answers += yes ? 10 : 1; });
+    check->CheckInternetConnection(
+        [&](bool yes, const std::shared_ptr<gb::Ping>&) { answers += yes ? 10 : 1; });
     check->game_object().set_active(false);
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(check->busy);
