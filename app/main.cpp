@@ -9,6 +9,7 @@
 #include "app/data_paths.h"
 #include "app/options.h"
 #include "app/game_scripts.h"
+#include "ads/ad_layer.h"
 #include "audio_fx/sound_setting.h"
 #include "core/toast_board.h"
 #include "platform/data/codecs.h"
@@ -114,6 +115,9 @@ int run(const AppOptions& opt) {
     world.add_system(picture_sizes);
     net.attach(world);
     world.add_system(toasts);
+    ads::AdLayer ads;  // after the world: it leaves the world when it goes
+    ads.attach(world);
+    ads.use_house_networks();
     sound_setting::apply_stored(world);  // the child's mute choice holds from the first frame
 
     std::string first = opt.scene;

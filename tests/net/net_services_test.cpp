@@ -103,7 +103,7 @@ TEST_F(NetServicesTest, OfflineTheWorldHasOnlyTheRemoteValues) {
     EXPECT_EQ(HttpClient::of(world), nullptr);
     EXPECT_EQ(NetworkProbe::of(world), nullptr);
     EXPECT_FALSE(network_available(world));
-    EXPECT_TRUE(remote_bool(world, "showAds", false));
+    EXPECT_FALSE(remote_bool(world, "showAds", true));  // the packaged default, not the fallback
     EXPECT_FALSE(net.remote_config().fetching());
 }
 

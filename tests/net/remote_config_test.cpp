@@ -98,7 +98,7 @@ TEST_F(RemoteConfigTest, OfflineTheGameReadsThePackagedDefaults) {
     config.fetch(&client_);
     EXPECT_FALSE(config.fetching());
     EXPECT_EQ(config.GetInt("updateCounter", -1), 0);
-    EXPECT_TRUE(config.GetBool("showAds", false));
+    EXPECT_FALSE(config.GetBool("showAds", true));  // off until the maker configures ads
     EXPECT_EQ(config.GetString("admobBanner", "?"), "");
     EXPECT_EQ(config.GetInt("no such key", 42), 42);
     EXPECT_TRUE(log_.empty()) << log_.front();
