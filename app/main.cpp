@@ -9,7 +9,9 @@
 #include "app/data_paths.h"
 #include "app/options.h"
 #include "app/game_scripts.h"
+#include "ads/ad_layer.h"
 #include "audio_fx/sound_setting.h"
+#include "core/toast_board.h"
 #include "platform/data/codecs.h"
 #include "platform/data/scene_loader.h"
 #include "platform/engine/engine_systems.h"
@@ -17,6 +19,7 @@
 #include "platform/engine/world.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/play_script.h"
+#include "platform/net/net_services.h"
 #include "platform/services/app_folders.h"
 #include "platform/sdl/declared_picture_sizes.h"
 #include "platform/sdl/render_system.h"
@@ -93,6 +96,10 @@ int run(const AppOptions& opt) {
     gb::EngineSystems systems;  // the world calls these until it is gone
     gb::DeclaredPictureSizes picture_sizes(assets_dir);  // so does this one
     gb::AppFolders folders(bopt.data_dir, assets_dir);   // and this one
+    // Headless runs stay off the network, so play scripts answer the same everywhere.
+    gb::NetServices net({assets_dir / "config", bopt.data_dir, !opt.headless,
+                         [](const std::string& line) { std::cerr << "glimmerbake: " << line << "\n"; }});
+    ToastBoard toasts;                                   // and this one
     gb::World world(registry);
     world.set_store(&store);
     if (opt.seed) world.random().seed(*opt.seed);
@@ -109,6 +116,11 @@ int run(const AppOptions& opt) {
         };
     world.add_system(picture_sizes);
     world.add_system(folders);
+    net.attach(world);
+    world.add_system(toasts);
+    ads::AdLayer ads;  // after the world: it leaves the world when it goes
+    ads.attach(world);
+    ads.use_house_networks();
     sound_setting::apply_stored(world);  // the child's mute choice holds from the first frame
 
     std::string first = opt.scene;

@@ -16,3 +16,5 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ParentalGate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/corner_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayTimeKeeper.cpp)
+# The toast display the game binary adds to its world.
+target_sources(gb_game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/toast_board.cpp)

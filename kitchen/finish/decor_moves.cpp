@@ -6,6 +6,7 @@
 #include "core/persistent_keys.h"
 #include "core/LoadingHandeler_Vorn.h"
 #include "economy/CoinHandler.h"
+#include "economy/PopUpHandler.h"
 #include "menus/Menu_order_selection.h"
 #include "platform/engine/area.h"
 #include "platform/engine/easing.h"
@@ -133,7 +134,21 @@ void reward_star(gb::World& world, const gb::Ref<gb::GameObject>& star, const gb
         copy.set_position({(static_cast<float>(k) - 2.0f) * step, 0, 0});
         copy.set_active(true);
     }
+    // Paid here, once; the level end's counter shows it with the big coins.
+    if (CoinHandler::Instance) ++GameManager::Instance()._TotalEarnCoin;
     add_coins(world, 1);
+}
+
+bool open_coin_shower() {
+    PopUpHandler* popups = PopUpHandler::Instance.get();
+    if (!popups || !popups->has_level_complete_shower()) return false;
+    popups->Active_LevelComplete_CoinPopUp();
+    return true;
+}
+
+bool coin_shower_up() {
+    PopUpHandler* popups = PopUpHandler::Instance.get();
+    return popups && popups->level_complete_shower_up();
 }
 
 void open_loader(gb::World& world, const gb::Ref<gb::GameObject>& loader, const std::string& scene) {
