@@ -93,7 +93,7 @@ fs::path temp_dir(const std::string& tag) {
     return dir;
 }
 
-PromoWorld::PromoWorld(const std::string& tag) : root(temp_dir(tag)), data(root / "data") {
+PromoWorld::PromoWorld(const std::string& tag, bool scripted_http) : root(temp_dir(tag)), data(root / "data") {
     GifCrossPromotionHandler_Vorn::reset_shared();
     SelfCrossPromotionHandler::_updatesChecked = false;
     ParentalGate::closed_until = 0;
@@ -102,7 +102,7 @@ PromoWorld::PromoWorld(const std::string& tag) : root(temp_dir(tag)), data(root 
     o.data_dir = data;
     o.register_scripts = register_game_scripts;
     game = std::make_unique<gb::Game>(o);
-    game->world().add_system(http);
+    if (scripted_http) game->world().add_system(http);
     game->world().add_system(probe);
     game->world().add_system(config);
     config.set("gifAdsDropboxLink", std::string(kLink));

@@ -51,7 +51,8 @@ std::filesystem::path temp_dir(const std::string& tag);
 
 // A headless game on a temp data folder with the scripted network and remote values attached.
 struct PromoWorld {
-    explicit PromoWorld(const std::string& tag);
+    // `scripted_http` false: the test adds its own client (a real one).
+    explicit PromoWorld(const std::string& tag, bool scripted_http = true);
     ~PromoWorld();
     std::filesystem::path root;  // the temp folder; the data folder is root/data
     std::filesystem::path data;
