@@ -53,6 +53,26 @@ bool MixingProp<Controller>::take_drop_on_bowl(const gb::GameObject& other) {
 }
 
 template <class Controller>
+void MixingProp<Controller>::settle_in_mixer(const gb::Ref<gb::GameObject>& holder, float scale) {
+    Controller* c = controller();
+    if (c) set_shown(c->hand, false);
+    gb::GameObject& bowl = game_object();
+    bowl.set_scale({scale, scale, 1});
+    if (gb::GameObject* h = holder.get()) bowl.set_parent(h);
+    remove_drag_script(bowl);
+    set_touchable(bowl, false);
+    if (c) set_shown(c->hand2, false);
+}
+
+template <class Controller>
+void MixingProp<Controller>::show_mixed() {
+    if (Controller* c = controller()) {
+        play_particles(c->level_complete);
+        set_shown(c->Next_btn, true);
+    }
+}
+
+template <class Controller>
 bool MixingPourable<Controller>::may_pour() const {
     const Controller* c = this->controller();
     return c && c->touch_cheak && this->step_taken();

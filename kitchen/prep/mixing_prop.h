@@ -48,6 +48,11 @@ protected:
     // The screen's own tilt controller on a prop: taken away, or switched on.
     static void remove_prop_tilt(gb::GameObject& prop);
     static void enable_prop_tilt(gb::GameObject& prop);
+    // The bowl (this prop) settles into the mixer's holder at that scale:
+    // both hint hands go and it takes no more drags or touches.
+    void settle_in_mixer(const gb::Ref<gb::GameObject>& holder, float scale);
+    // The batter is mixed: the controller's celebration and next button.
+    static void show_mixed();
 
 private:
     bool step_taken_ = false;
