@@ -304,6 +304,27 @@ TEST_P(SceneHeard, WithinItsFirstFiveSeconds) {
     EXPECT_EQ(g.world().script_errors(), 0) << g.world().last_script_error();
 }
 
+// Started on its own (--scene, a test), a scene has the run's music too: one
+// stream, as quiet as ever, kept on through the scenes after it.
+TEST_P(SceneHeard, AsTheFirstSceneStartsTheKeptMusic) {
+    gb::Game g(sound_test::options());
+    open(g, GetParam());
+    g.run_for(1);
+    EXPECT_EQ(playing(g.mixer(), kMusic), 1) << GetParam() << " started first has no music";
+    const auto heard = sound_test::audible(g.mixer());
+    EXPECT_NE(std::find(heard.begin(), heard.end(), kMusic), heard.end());
+    for (const auto& r : g.mixer().records())
+        if (r.clip == kMusic) {
+            EXPECT_LE(r.volume, kMusicVolumeAtMost);
+        }
+    const std::string next = GetParam() == "cake_mixing" ? "cake_baking" : "cake_mixing";
+    open(g, next);
+    g.run_for(1);
+    EXPECT_EQ(playing(g.mixer(), kMusic), 1) << "on through " << next;
+    EXPECT_EQ(g.mixer().count(RecordingMixer::Kind::Start, kMusic), 1u) << "the tune never restarts";
+    EXPECT_EQ(g.world().script_errors(), 0) << g.world().last_script_error();
+}
+
 // Every button shown once the scene is in answers a tap with a sound: a tap
 // sound of its own, the click the music object gives it, or its handler's.
 TEST_P(SceneHeard, EveryShownButtonAnswersATap) {
