@@ -3,6 +3,8 @@
 // every scene of the scene list heard within its first seconds.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -86,7 +88,9 @@ TEST(Music, ASecondControllerRemovesItselfAndTheFirstStaysTheInstance) {
 class MuteAcrossRestart : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(MuteAcrossRestart, StartsSilentAndSoundOnBringsItBack) {
-    const auto dir = std::filesystem::temp_directory_path() / ("gb_mute_" + std::string(GetParam()));
+    // Per process: other checkouts may run the same test at the same time.
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("gb_mute_" + std::string(GetParam()) + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     {
         gb::Game g(sound_test::options({}, dir));
