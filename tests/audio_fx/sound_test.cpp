@@ -254,6 +254,30 @@ TEST(Taps, EveryCakeAndTheHomeButtonOfTheCakeChoiceAnswerWithASound) {
     }
 }
 
+// A child taps the cake instead of dragging the knife, or the bowl instead of
+// a prop: the step's drop target answers with the click.
+TEST(Taps, TheKitchenStepsDropTargetsAnswerATap) {
+    const struct {
+        const char* scene;
+        const char* target;
+    } cases[] = {{"creaming_cake", "CakeArea"},
+                 {"6-cupcake_creaming", "CupcakeArea"},
+                 {"6-cookies_creeming", "CookieArea"},
+                 {"2-cookies_mixing", "Canvas/Kitchen/bowl"},
+                 {"4_cookies_sahping", "dough_spot"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        gb::Game g(sound_test::options());
+        open(g, "SplashScene");
+        open(g, c.scene);
+        g.run_for(3);
+        g.mixer().clear_records();
+        ASSERT_TRUE(g.tap(c.target));
+        g.frame();
+        EXPECT_GE(g.mixer().count(RecordingMixer::Kind::Start, "click1"), 1u);
+    }
+}
+
 TEST(Taps, ChoosingACakeSetsOffTheTaskCompleteBurst) {
     gb::Game g(sound_test::options());
     open(g, "SplashScene");
