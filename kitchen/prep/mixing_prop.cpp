@@ -46,6 +46,17 @@ void MixingProp<Controller>::touch_sound() const {
 }
 
 template <class Controller>
+void MixingProp<Controller>::on_pointer_pressed(const gb::PointerEvent&) {
+    touch_sound();
+    if (own()) show_hand(true);
+}
+
+template <class Controller>
+void MixingProp<Controller>::on_pointer_released(const gb::PointerEvent&) {
+    if (own()) show_hand(false);
+}
+
+template <class Controller>
 bool MixingProp<Controller>::take_drop_on_bowl(const gb::GameObject& other) {
     if (step_taken_ || other.name() != kBowl || !own()) return false;
     step_taken_ = true;
@@ -111,17 +122,6 @@ void MixingPourable<Controller>::on_overlap_begin(gb::GameObject& other, gb::Are
 }
 
 template <class Controller>
-void MixingButter<Controller>::on_pointer_pressed(const gb::PointerEvent&) {
-    this->touch_sound();
-    if (this->own()) this->show_hand(true);
-}
-
-template <class Controller>
-void MixingButter<Controller>::on_pointer_released(const gb::PointerEvent&) {
-    if (this->own()) this->show_hand(false);
-}
-
-template <class Controller>
 void MixingButter<Controller>::on_overlap_begin(gb::GameObject& other, gb::AreaKind) {
     if (!this->take_drop_on_bowl(other)) return;
     this->show_hand(false);
@@ -143,17 +143,6 @@ gb::Task MixingButter<Controller>::slide_in() {
     if (gb::GameObject* e = egg1.get()) make_available(*e);
     this->game_object().set_world_position(out_of_view_);
     if (Controller* c = this->controller()) play_sound(c->eggs_holder);
-}
-
-template <class Controller>
-void MixingFlourSpoon<Controller>::on_pointer_pressed(const gb::PointerEvent&) {
-    this->touch_sound();
-    if (this->own()) this->show_hand(true);
-}
-
-template <class Controller>
-void MixingFlourSpoon<Controller>::on_pointer_released(const gb::PointerEvent&) {
-    if (this->own()) this->show_hand(false);
 }
 
 template <class Controller>

@@ -36,6 +36,10 @@ public:
     // The step this prop plays has started (its drop was accepted).
     bool step_taken() const { return step_taken_; }
 
+    // By default a press clicks and shows the hint hand while it is held.
+    void on_pointer_pressed(const gb::PointerEvent&) override;
+    void on_pointer_released(const gb::PointerEvent&) override;
+
 protected:
     bool own() const;
     static Controller* controller() { return Controller::Instance.get(); }
@@ -97,8 +101,6 @@ public:
             .field("egg1", static_cast<Obj T::*>(&MixingButter::egg1));
     }
 
-    void on_pointer_pressed(const gb::PointerEvent&) override;
-    void on_pointer_released(const gb::PointerEvent&) override;
     void on_overlap_begin(gb::GameObject& other, gb::AreaKind) override;
 
 protected:
@@ -124,8 +126,6 @@ public:
             .field("suger", static_cast<gb::Ref<gb::GameObject> T::*>(&MixingFlourSpoon::suger));
     }
 
-    void on_pointer_pressed(const gb::PointerEvent&) override;
-    void on_pointer_released(const gb::PointerEvent&) override;
     void on_overlap_begin(gb::GameObject& other, gb::AreaKind) override;
 
 protected:
