@@ -110,6 +110,8 @@ void check_failed(const gb::Ref<gb::UiImage>& fill, const gb::Ref<gb::GameObject
 }
 
 void store_level_done(gb::World& world) {
+    // A cake from the menu book is no level: it opens nothing and marks nothing.
+    if (!GameManager::Instance().playing_level()) return;
     gb::Store& store = world.store();
     const int level = GameManager::Instance().levelNo;
     const int stored = store.get_int(keys::levelNo);

@@ -63,6 +63,7 @@ void check_failed(const gb::Ref<gb::UiImage>& fill, const gb::Ref<gb::GameObject
 
 // --- free-mode progress: the level being played is done.
 // "levelNo" is raised when the level is the newest one; "levelC"+n stored.
+// A cake that is no level (GameManager::playing_level) stores nothing.
 void store_level_done(gb::World& world);
 
 // Pays `n` coins through the scene's wallet, when it has one.
