@@ -9,9 +9,11 @@
 #include "app/data_paths.h"
 #include "app/options.h"
 #include "app/game_scripts.h"
+#include "ads/retention/ReminderChecker.h"
 #include "audio_fx/sound_setting.h"
 #include "platform/data/codecs.h"
 #include "platform/data/scene_loader.h"
+#include "platform/desktop/desktop_services.h"
 #include "platform/engine/engine_systems.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
@@ -91,6 +93,8 @@ int run(const AppOptions& opt) {
     gb::SqliteStore store(bopt.data_dir);
     gb::EngineSystems systems;  // the world calls these until it is gone
     gb::DeclaredPictureSizes picture_sizes(assets_dir);  // so does this one
+    gb::DesktopServices desktop(bopt.data_dir);          // and these
+    retention::ReminderChecker reminders;
     gb::World world(registry);
     world.set_store(&store);
     if (opt.seed) world.random().seed(*opt.seed);
@@ -106,6 +110,8 @@ int run(const AppOptions& opt) {
             return pixels.x > 0 && pixels.y > 0;
         };
     world.add_system(picture_sizes);
+    desktop.attach(world);  // notifications, analytics log, pictures folder, clock
+    world.add_system(reminders);
     sound_setting::apply_stored(world);  // the child's mute choice holds from the first frame
 
     std::string first = opt.scene;

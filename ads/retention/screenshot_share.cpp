@@ -1,0 +1,44 @@
+#include "ads/retention/screenshot_share.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/engine/host.h"
+#include "platform/engine/world.h"
+#include "platform/services/error_reporter.h"
+#include "platform/services/notifications.h"
+#include "platform/services/toast.h"
+
+namespace retention {
+
+gb::ShareResult TakeScreenShot(gb::World& world) {
+    std::string file = world.host().capture_screen();
+    if (file.empty()) {
+        gb::ShareResult r{false, {}, "the screen could not be captured"};
+        gb::toast(world, "The picture could not be taken.");
+        std::fprintf(stderr, "share: %s\n", r.error.c_str());
+        return r;
+    }
+    return ShareImage(world, file);
+}
+
+gb::ShareResult ShareImage(gb::World& world, const std::string& png_file) {
+    gb::ShareResult r = gb::share_png(world, png_file);
+    if (!r.ok) {
+        std::error_code ec;
+        std::filesystem::remove(png_file, ec);
+        std::fprintf(stderr, "share: %s\n", r.error.c_str());
+        gb::ErrorReporter::report(world, r.error, "function not set");
+        gb::toast(world, "The picture could not be saved: " + r.error);
+        return r;
+    }
+    std::string note = "Picture saved: " + r.where;
+    std::fprintf(stderr, "share: %s\n", note.c_str());
+    gb::toast(world, note);
+    std::string error;
+    // The note outside the window is a courtesy: without a notification service the toast says it.
+    gb::notify(world, {"share", "Glimmerbake", note, "icon_0", "icon_1"}, error);
+    return r;
+}
+
+}  // namespace retention
