@@ -30,7 +30,7 @@ public:
 
     // Opens the gate; a passed gate opens the store page, stores "AppRate" and closes the pop-up.
     void RateUs();
-    // "Not now": the pop-up goes until its next third start.
+    // Closed without rating: the pop-up goes until its next third start.
     void CloseRatePopup();
 
 private:

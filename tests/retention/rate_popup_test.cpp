@@ -45,7 +45,7 @@ TEST(RatePopup, ComesOnEveryThirdStartAndNeverOnceRated) {
     for (int start = 10; start <= 16; ++start) EXPECT_FALSE(start_menu(g)) << "start " << start << " after rating";
 }
 
-TEST(RatePopup, LaterClosesItAndTheBackKeyToo) {
+TEST(RatePopup, TheCloseButtonAndTheBackKeyCloseIt) {
     for (bool by_back : {false, true}) {
         RetentionGame g;
         g->store().set_int(keys::ratePopupCount, 3);
@@ -53,9 +53,9 @@ TEST(RatePopup, LaterClosesItAndTheBackKeyToo) {
         if (by_back)
             g->back();
         else
-            ASSERT_TRUE(g->tap("Panels/RateUsPopUp/RateLaterButton"));
+            ASSERT_TRUE(g->tap("Panels/RateUsPopUp/RateCloseButton"));
         g->frames(2);
-        EXPECT_FALSE(popup_shown(g)) << (by_back ? "back key" : "later button");
+        EXPECT_FALSE(popup_shown(g)) << (by_back ? "back key" : "close button");
         // Only the pop-up went: no rating, no other panel over the menu.
         EXPECT_FALSE(g->store().has_key(keys::AppRate));
         EXPECT_FALSE(g->find("Panels/ExitPanel"));
