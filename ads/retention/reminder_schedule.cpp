@@ -1,5 +1,6 @@
 #include "ads/retention/reminder_schedule.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace retention {
@@ -53,10 +54,10 @@ std::string serialise(const std::vector<Reminder>& schedule) {
 bool parse(std::string_view text, std::vector<Reminder>& out) {
     out.clear();
     while (!text.empty()) {
-        size_t end = text.find('\n');
-        if (end == std::string_view::npos) return out.clear(), false;
+        // The last line may lack its newline.
+        size_t end = std::min(text.find('\n'), text.size());
         std::string_view line = text.substr(0, end);
-        text.remove_prefix(end + 1);
+        text.remove_prefix(std::min(end + 1, text.size()));
         size_t a = line.find(' ');
         size_t b = a == std::string_view::npos ? a : line.find(' ', a + 1);
         if (b == std::string_view::npos) return out.clear(), false;

@@ -173,7 +173,7 @@ TEST(Reminders, PlannedWhileSwitchedOffTheyWaitCancelled) {
 TEST(Reminders, ADamagedScheduleShowsNothingAndAProgressResetKeepsIt) {
     RetentionGame g;
     g->store().set_int(keys::AlreadyStarted, 1);
-    for (const char* damaged : {"day1 12x pending\n", "day1 100 pending", "day1 100 sleeping\n", "../x 1 shown\n"}) {
+    for (const char* damaged : {"day1 12x pending\n", "day1 100\n", "day1 100 sleeping\n", "../x 1 shown\n", "\n"}) {
         g->store().set_string(keys::reminderSchedule, damaged);
         g.s.clock.advance_days(40);
         EXPECT_EQ(retention::ShowDueReminders(g->world()), retention::ShowResult::nothing_due) << damaged;
