@@ -15,7 +15,8 @@ namespace {
 bool gate_open(const gb::World& world) {
     bool open = false;
     world.visit_active([&](gb::GameObject& o) {
-        if (auto* g = o.get<ParentalGate>(); g && !g->closed()) open = true;
+        // Still the key's owner in the frame it closed, whichever script runs first.
+        if (auto* g = o.get<ParentalGate>(); g && g->handles_back_key()) open = true;
         return !open;
     });
     return open;

@@ -7,6 +7,7 @@
 
 #include "core/persistent_keys.h"
 #include "platform/engine/store.h"
+#include "tests/reliability/monkey.h"
 #include "tests/retention/retention_game.h"
 
 using namespace retention_test;
@@ -112,4 +113,22 @@ TEST(LinkGate, RandomTapsNeverOpenALink) {
         ASSERT_TRUE(g.opened().empty()) << "after " << tap << " random taps";
     }
     EXPECT_GT(gates, 3) << "the taps kept meeting the gate";
+}
+
+// The reliability monkey (half its taps on things that take presses, the
+// keypad's keys among them) let loose on the main menu with every link set.
+TEST(LinkGate, TheMonkeyOpensNoLink) {
+    RetentionGame g;
+    g->store().set_int(keys::ratePopupCount, 3);
+    g.open_menu();
+    monkey::Monkey child(*g, 20261224);
+    int frames_under_a_gate = 0;
+    for (int chunk = 0; chunk < 600; ++chunk) {
+        if (g->world().scenes().current() != "MainMene") g.open_menu();  // back to where the links are
+        child.run(40);
+        if (g.gate()) ++frames_under_a_gate;
+        ASSERT_TRUE(g.opened().empty()) << "after " << child.counts().taps << " taps: " << g.opened().front();
+    }
+    EXPECT_GT(frames_under_a_gate, 10) << "the monkey hardly met the gate";
+    EXPECT_GT(child.counts().taps, 1000);
 }

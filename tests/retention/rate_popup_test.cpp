@@ -64,6 +64,23 @@ TEST(RatePopup, TheCloseButtonAndTheBackKeyCloseIt) {
     }
 }
 
+TEST(RatePopup, TheBackKeyOverTheGateClosesOnlyTheGate) {
+    RetentionGame g;
+    g->store().set_int(keys::ratePopupCount, 3);
+    ASSERT_TRUE(start_menu(g));
+    ASSERT_TRUE(g->tap("Panels/RateUsPopUp/RateButton"));
+    g->frame();
+    ASSERT_NE(g.gate(), nullptr);
+    g->back();
+    g->frames(2);
+    EXPECT_EQ(g.gate(), nullptr);
+    EXPECT_TRUE(popup_shown(g));
+    g->back();
+    g->frames(2);
+    EXPECT_FALSE(popup_shown(g));
+    EXPECT_FALSE(g->find("Panels/RatePanel")) << "one key, one panel";
+}
+
 TEST(RatePopup, AGateNotPassedRatesNothing) {
     RetentionGame g;
     g->store().set_int(keys::ratePopupCount, 3);
