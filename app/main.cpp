@@ -110,7 +110,8 @@ int run(const AppOptions& opt) {
             return pixels.x > 0 && pixels.y > 0;
         };
     world.add_system(picture_sizes);
-    desktop.attach(world);  // notifications, analytics log, pictures folder, clock
+    // Plays and seeded runs replay alike: their calendar runs with game time from a fixed date.
+    desktop.attach(world, opt.seed.has_value() || !opt.play_file.empty());
     world.add_system(reminders);
     sound_setting::apply_stored(world);  // the child's mute choice holds from the first frame
 

@@ -4,11 +4,16 @@
 
 namespace gb {
 
-void DesktopServices::attach(World& world) {
+void DesktopServices::attach(World& world, bool replayable_calendar) {
     world.add_system(notifier_);
     world.add_system(analytics_);
     world.add_system(share_);
-    world.add_system(clock_);
+    if (replayable_calendar) {
+        replay_clock_ = std::make_unique<GameTimeWallClock>(world);
+        world.add_system(*replay_clock_);
+    } else {
+        world.add_system(clock_);
+    }
 }
 
 }  // namespace gb

@@ -45,6 +45,20 @@ public:
     void advance_days(double days) { now_micros += static_cast<int64_t>(days * 86'400'000'000.0); }
 };
 
+// A calendar that starts at a fixed date and runs with the world's game time,
+// so a play script replays the same way (and stores the same dates)
+// whenever it is run.
+class GameTimeWallClock : public WallClock {
+public:
+    static constexpr int64_t kStart = 1'767'225'600'000'000;  // 2026-01-01 00:00 UTC
+    explicit GameTimeWallClock(const World& world) : world_(world) {}
+    int64_t unix_micros() const override { return kStart + static_cast<int64_t>(world_.time() * 1e6); }
+    int64_t utc_offset_seconds() const override { return 0; }
+
+private:
+    const World& world_;
+};
+
 // The world's clock, or the computer's.
 inline int64_t unix_micros(const World& world) {
     if (WallClock* c = WallClock::of(world)) return c->unix_micros();
