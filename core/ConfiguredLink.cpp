@@ -26,7 +26,8 @@ void ConfiguredLink::on_start() {
     gb::Link which{};
     const bool known = gb::link_from_name(link, which);
     if (!known)
-        std::fprintf(stderr, "ConfiguredLink on \"%s\": unknown link \"%s\" (store, maker or privacy); hidden\n",
+        std::fprintf(stderr,
+                     "ConfiguredLink on \"%s\": unknown link \"%s\" (store, maker or privacy); hidden\n",
                      game_object().name().c_str(), link.c_str());
     if (known && gb::link_configured(world(), which)) return;
     hidden_ = true;

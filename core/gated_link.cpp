@@ -21,7 +21,8 @@ const char* purpose_of(gb::Link link) {
     return "link";
 }
 
-bool open(gb::World& world, const gb::GameObject* gate_template, gb::Link link, std::function<void()> opened) {
+bool open(gb::World& world, const gb::GameObject* gate_template, gb::Link link,
+          std::function<void()> opened) {
     if (!gb::link_configured(world, link)) return false;
     if (!gate_template) {
         // Never open a link without the gate, even when a scene forgot to wire it.
@@ -30,13 +31,14 @@ bool open(gb::World& world, const gb::GameObject* gate_template, gb::Link link, 
         return false;
     }
     gb::World* w = &world;
-    auto* gate = ParentalGate::open(world, *gate_template, purpose_of(link), [w, link, opened = std::move(opened)] {
-        try {
-            if (gb::open_link(*w, link) && opened) opened();
-        } catch (const std::exception& e) {
-            gb::ErrorReporter::report(*w, e.what(), "function not set");
-        }
-    });
+    auto* gate =
+        ParentalGate::open(world, *gate_template, purpose_of(link), [w, link, opened = std::move(opened)] {
+            try {
+                if (gb::open_link(*w, link) && opened) opened();
+            } catch (const std::exception& e) {
+                gb::ErrorReporter::report(*w, e.what(), "function not set");
+            }
+        });
     return gate != nullptr;
 }
 

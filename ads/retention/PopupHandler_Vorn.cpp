@@ -45,7 +45,9 @@ bool PopupHandler_Vorn::popup_open() const {
     return p && p->active_self();
 }
 
-bool PopupHandler_Vorn::handles_back_key() const { return popup_open(); }
+bool PopupHandler_Vorn::handles_back_key() const {
+    return popup_open();
+}
 
 void PopupHandler_Vorn::on_frame() {
     // The gate over the pop-up answers the key itself.

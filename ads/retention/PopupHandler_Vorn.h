@@ -10,10 +10,10 @@
 
 class PopupHandler_Vorn : public gb::Script {
 public:
-    int ratePopupCount = 1;         // the count read at this start
+    int ratePopupCount = 1;  // the count read at this start
     bool showingRatePopup = false;
     gb::Ref<gb::GameObject> rateUsPopUp;
-    gb::Ref<gb::GameObject> gate;   // the parental gate template
+    gb::Ref<gb::GameObject> gate;  // the parental gate template
 
     static void describe(gb::Describe<PopupHandler_Vorn>& d) {
         d.field("ratePopupCount", &PopupHandler_Vorn::ratePopupCount)

@@ -7,7 +7,8 @@
 #include "platform/engine/world.h"
 
 void PrivacyPanel_Vorn::on_start() {
-    if (world().has_store() && world().store().get_int(keys::PrivacyPolicy) == 1) game_object().set_active(false);
+    if (world().has_store() && world().store().get_int(keys::PrivacyPolicy) == 1)
+        game_object().set_active(false);
 }
 
 void PrivacyPanel_Vorn::VisitWebsite() {

@@ -12,7 +12,8 @@ public:
     gb::Ref<gb::GameObject> gate;  // the parental gate template
 
     static void describe(gb::Describe<ShareScreenScript_Vorn>& d) {
-        d.field("gate", &ShareScreenScript_Vorn::gate).method("ShareScreenShot", &ShareScreenScript_Vorn::ShareScreenShot);
+        d.field("gate", &ShareScreenScript_Vorn::gate)
+            .method("ShareScreenShot", &ShareScreenScript_Vorn::ShareScreenShot);
     }
 
     void ShareScreenShot();

@@ -2,5 +2,9 @@
 
 #include "platform/engine/object.h"
 
-void LoadScreenWithNativeAd_Vorn::on_start() { game_object().set_active(false); }
-void MoreGamesForCrossPromo_Vorn::on_start() { game_object().set_active(false); }
+void LoadScreenWithNativeAd_Vorn::on_start() {
+    game_object().set_active(false);
+}
+void MoreGamesForCrossPromo_Vorn::on_start() {
+    game_object().set_active(false);
+}

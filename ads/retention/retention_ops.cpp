@@ -24,7 +24,9 @@ constexpr int64_t kTicksPerDay = 864'000'000'000;
 // 1970-01-01 in ticks since 0001-01-01.
 constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
-int64_t now_s(const gb::World& world) { return gb::unix_micros(world) / 1'000'000; }
+int64_t now_s(const gb::World& world) {
+    return gb::unix_micros(world) / 1'000'000;
+}
 
 // The stored schedule; an empty list when there is none or it is damaged.
 std::vector<Reminder> load(gb::Store& store) {
@@ -82,8 +84,10 @@ double SendSelfRetention(gb::World& world) {
         int64_t start = 0;
         if (!parse_ticks(store.get_string(keys::StartDate), start) || start > now) {
             if (store.has_key(keys::StartDate))
-                std::fprintf(stderr, "retention: the store's \"%s\" was unreadable or in the future; counting from now\n",
-                             keys::StartDate);
+                std::fprintf(
+                    stderr,
+                    "retention: the store's \"%s\" was unreadable or in the future; counting from now\n",
+                    keys::StartDate);
             start = now;
             store.set_string(keys::StartDate, std::to_string(start));
         }
@@ -110,7 +114,8 @@ void ResumeReminders(gb::World& world) {
     std::vector<Reminder> schedule = load(world.store());
     bool changed = false;
     for (Reminder& r : schedule)
-        if (r.state == ReminderState::cancelled && r.due_s > now) r.state = ReminderState::pending, changed = true;
+        if (r.state == ReminderState::cancelled && r.due_s > now)
+            r.state = ReminderState::pending, changed = true;
     if (changed) save(world.store(), schedule);
 }
 
@@ -122,14 +127,17 @@ ShowResult ShowDueReminders(gb::World& world) {
     const int64_t now = now_s(world);
     Reminder* latest = nullptr;
     for (Reminder& r : schedule)
-        if (r.state == ReminderState::pending && r.due_s <= now && (!latest || r.due_s >= latest->due_s)) latest = &r;
+        if (r.state == ReminderState::pending && r.due_s <= now && (!latest || r.due_s >= latest->due_s))
+            latest = &r;
     if (!latest) return ShowResult::nothing_due;
 
-    gb::Notification n{latest->channel, kReminderTitle, kReminderText, kReminderSmallIcon, kReminderLargeIcon};
+    gb::Notification n{latest->channel, kReminderTitle, kReminderText, kReminderSmallIcon,
+                       kReminderLargeIcon};
     std::string error;
     if (!gb::notify(world, n, error)) {
         // Stays pending: a desktop without a notification service now may have one next time.
-        std::fprintf(stderr, "reminders: \"%s\" could not be shown: %s\n", latest->channel.c_str(), error.c_str());
+        std::fprintf(stderr, "reminders: \"%s\" could not be shown: %s\n", latest->channel.c_str(),
+                     error.c_str());
         gb::ErrorReporter::report(world, error, "function not set");
         return ShowResult::failed;
     }

@@ -76,7 +76,8 @@ fs::path pictures_dir(std::string& error) {
         return {};
     }
     std::string config = env("XDG_CONFIG_HOME");
-    fs::path config_dir = !config.empty() && config.front() == '/' ? fs::path(config) : fs::path(home) / ".config";
+    fs::path config_dir =
+        !config.empty() && config.front() == '/' ? fs::path(config) : fs::path(home) / ".config";
     fs::path from_file = pictures_from_user_dirs(read_small_file(config_dir / "user-dirs.dirs"), home);
     if (!from_file.empty()) return from_file;
     return (fs::path(home) / "Pictures").lexically_normal();

@@ -55,7 +55,9 @@ inline std::string link_address(const World& world, Link link) {
     return is_openable_address(url) ? url : std::string();
 }
 
-inline bool link_configured(const World& world, Link link) { return !link_address(world, link).empty(); }
+inline bool link_configured(const World& world, Link link) {
+    return !link_address(world, link).empty();
+}
 
 // Opens the configured address; false (nothing opened) when there is none.
 inline bool open_link(World& world, Link link) {
@@ -67,10 +69,14 @@ inline bool open_link(World& world, Link link) {
 
 // "store", "maker" or "privacy" (scene data names a link this way).
 inline bool link_from_name(std::string_view name, Link& out) {
-    if (name == "store") out = Link::StorePage;
-    else if (name == "maker") out = Link::MakerPage;
-    else if (name == "privacy") out = Link::PrivacyPage;
-    else return false;
+    if (name == "store")
+        out = Link::StorePage;
+    else if (name == "maker")
+        out = Link::MakerPage;
+    else if (name == "privacy")
+        out = Link::PrivacyPage;
+    else
+        return false;
     return true;
 }
 

@@ -17,7 +17,7 @@
 namespace gb {
 
 struct Notification {
-    std::string channel;     // groups messages of one kind ("day3", "share")
+    std::string channel;  // groups messages of one kind ("day3", "share")
     std::string title;
     std::string text;
     std::string small_icon;  // asset names; a desktop may use only one

@@ -75,9 +75,9 @@ TEST(GameBinary, ADueReminderWithoutANotificationServiceIsReportedNotACrash) {
         g->world().remove_system(now);
     }
     const fs::path err = data / "stderr.txt";
-    std::string cmd = "env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR='" + data.string() + "' '" GB_BINARY_DIR
-                      "/app/glimmerbake' --headless --frames 30 --data-dir '" + data.string() + "' 2> '" +
-                      err.string() + "' > /dev/null";
+    std::string cmd = "env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR='" + data.string() +
+                      "' '" GB_BINARY_DIR "/app/glimmerbake' --headless --frames 30 --data-dir '" +
+                      data.string() + "' 2> '" + err.string() + "' > /dev/null";
     int rc = std::system(cmd.c_str());
     std::ifstream in(err);
     std::stringstream text;

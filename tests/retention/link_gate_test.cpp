@@ -105,7 +105,8 @@ TEST(LinkGate, RandomTapsNeverOpenALink) {
             ++gates;
         }
         // Anywhere on the screen, the keypad and its close button included.
-        std::uniform_real_distribution<float> x(centre.x - 960, centre.x + 960), y(centre.y - 540, centre.y + 540);
+        std::uniform_real_distribution<float> x(centre.x - 960, centre.x + 960),
+            y(centre.y - 540, centre.y + 540);
         gb::Vec2 at{x(rng), y(rng)};
         g->press_at(at);
         g->release_at(at);

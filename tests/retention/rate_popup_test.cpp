@@ -14,7 +14,9 @@ using namespace retention_test;
 
 namespace {
 
-bool popup_shown(RetentionGame& g) { return g->find("Panels/RateUsPopUp") != nullptr; }
+bool popup_shown(RetentionGame& g) {
+    return g->find("Panels/RateUsPopUp") != nullptr;
+}
 
 // Starts the menu once more; true when the pop-up came up.
 bool start_menu(RetentionGame& g) {
@@ -42,7 +44,8 @@ TEST(RatePopup, ComesOnEveryThirdStartAndNeverOnceRated) {
     EXPECT_EQ(g->store().get_int(keys::AppRate), 1);
     EXPECT_EQ(g.opened(), std::vector<std::string>{kStoreUrl});
     EXPECT_FALSE(popup_shown(g));
-    for (int start = 10; start <= 16; ++start) EXPECT_FALSE(start_menu(g)) << "start " << start << " after rating";
+    for (int start = 10; start <= 16; ++start)
+        EXPECT_FALSE(start_menu(g)) << "start " << start << " after rating";
 }
 
 TEST(RatePopup, TheCloseButtonAndTheBackKeyCloseIt) {

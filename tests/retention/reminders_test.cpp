@@ -86,7 +86,8 @@ TEST(Reminders, BackAfterTwoWeeksGetsOneMessageNotFive) {
     g.s.clock.advance_days(16);
     EXPECT_EQ(retention::ShowDueReminders(g->world()), retention::ShowResult::shown);
     EXPECT_EQ(shown_channels(g), std::vector<std::string>{"day15"});
-    for (const char* c : {"day1", "day3", "day5", "day7", "day11"}) EXPECT_EQ(state_of(*g, c), ReminderState::missed) << c;
+    for (const char* c : {"day1", "day3", "day5", "day7", "day11"})
+        EXPECT_EQ(state_of(*g, c), ReminderState::missed) << c;
     EXPECT_EQ(state_of(*g, "day19"), ReminderState::pending);
 }
 
@@ -140,9 +141,12 @@ TEST(Reminders, TheCornerSwitchCancelsThoseToComeAndOnAgainBringsBackOnlyThose) 
     g->frame();
     EXPECT_FALSE(corner_settings::reminders_on(g->store()));
     for (const Reminder& r : schedule_of(*g)) {
-        if (r.channel == "day1") EXPECT_EQ(r.state, ReminderState::missed);
-        else if (r.channel == "day3") EXPECT_EQ(r.state, ReminderState::shown);
-        else EXPECT_EQ(r.state, ReminderState::cancelled) << r.channel;
+        if (r.channel == "day1")
+            EXPECT_EQ(r.state, ReminderState::missed);
+        else if (r.channel == "day3")
+            EXPECT_EQ(r.state, ReminderState::shown);
+        else
+            EXPECT_EQ(r.state, ReminderState::cancelled) << r.channel;
     }
     g.s.clock.advance_days(2);  // day5 passes while switched off
     EXPECT_EQ(retention::ShowDueReminders(g->world()), retention::ShowResult::nothing_due);
@@ -173,7 +177,8 @@ TEST(Reminders, PlannedWhileSwitchedOffTheyWaitCancelled) {
 TEST(Reminders, ADamagedScheduleShowsNothingAndAProgressResetKeepsIt) {
     RetentionGame g;
     g->store().set_int(keys::AlreadyStarted, 1);
-    for (const char* damaged : {"day1 12x pending\n", "day1 100\n", "day1 100 sleeping\n", "../x 1 shown\n", "\n"}) {
+    for (const char* damaged :
+         {"day1 12x pending\n", "day1 100\n", "day1 100 sleeping\n", "../x 1 shown\n", "\n"}) {
         g->store().set_string(keys::reminderSchedule, damaged);
         g.s.clock.advance_days(40);
         EXPECT_EQ(retention::ShowDueReminders(g->world()), retention::ShowResult::nothing_due) << damaged;

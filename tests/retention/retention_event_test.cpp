@@ -61,7 +61,8 @@ TEST(RetentionEvent, CustomEventsWithAndWithoutAnEntry) {
     retention::SendAnalytics(g->world(), "MenuOpened");
     ASSERT_EQ(g.s.analytics.events.size(), 2u);
     EXPECT_EQ(g.s.analytics.events[0].name, "LevelDone");
-    EXPECT_EQ(g.s.analytics.events[0].entries, (std::vector<std::pair<std::string, std::string>>{{"level", "7"}}));
+    EXPECT_EQ(g.s.analytics.events[0].entries,
+              (std::vector<std::pair<std::string, std::string>>{{"level", "7"}}));
     EXPECT_EQ(g.s.analytics.events[1].name, "MenuOpened");
     EXPECT_TRUE(g.s.analytics.events[1].entries.empty());
 }

@@ -33,7 +33,7 @@ RetentionGame::RetentionGame(bool links, const std::filesystem::path& data_dir) 
     game_ = std::make_unique<gb::Game>(o);
     gb::World& w = game_->world();
     for (gb::System* sys : std::initializer_list<gb::System*>{&s.notifier, &s.analytics, &s.clock, &s.config,
-                                                               &s.toasts, &s.reporter})
+                                                              &s.toasts, &s.reporter})
         w.add_system(*sys);
 }
 
@@ -74,7 +74,8 @@ void RetentionGame::answer_wrong() {
 std::filesystem::path temp_dir(std::string_view tag) {
     static int counter = 0;
     auto dir = std::filesystem::temp_directory_path() /
-               ("gb_retention_" + std::string(tag) + "_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+               ("gb_retention_" + std::string(tag) + "_" + std::to_string(::getpid()) + "_" +
+                std::to_string(counter++));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -1,7 +1,8 @@
 // Runs a play script in a real window with the three links configured (the
 // shipped game has none, which hides the rate pop-up and the link buttons),
 // for the screenshots of docs/screens:
-//   xvfb-run -a -s "-screen 0 1920x1080x24" BUILD/tests/retention/retention_screens tests/retention/screens.play
+//   xvfb-run -a -s "-screen 0 1920x1080x24" BUILD/tests/retention/retention_screens
+//   tests/retention/screens.play
 #include <cstdio>
 #include <filesystem>
 #include <string>

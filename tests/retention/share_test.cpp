@@ -160,9 +160,9 @@ TEST(PicturesFolder, FoundTheXdgWay) {
         {"  XDG_PICTURES_DIR=\"/media/photos/\"\n", "/media/photos/"},
         {"XDG_PICTURES_DIR=\"$HOME/My\\\"Pics\"\n", "/home/ann/My\"Pics"},
         {"XDG_PICTURES_DIR=\"$HOME/\"\n", "/home/ann"},
-        {"XDG_PICTURES_DIR=\"Pictures\"\n", ""},            // relative: ignored
-        {"XDG_PICTURES_DIR=$HOME/Pictures\n", ""},          // unquoted
-        {"XDG_PICTURES_DIR=\"$HOMEWORK/x\"\n", ""},         // not $HOME
+        {"XDG_PICTURES_DIR=\"Pictures\"\n", ""},     // relative: ignored
+        {"XDG_PICTURES_DIR=$HOME/Pictures\n", ""},   // unquoted
+        {"XDG_PICTURES_DIR=\"$HOMEWORK/x\"\n", ""},  // not $HOME
         {"# XDG_PICTURES_DIR=\"$HOME/old\"\n", ""},
         {"XDG_PICTURES_DIR=\"$HOME/a/../b\"\n", "/home/ann/b"},
         {"", ""},

@@ -1,9 +1,8 @@
 // The share button in a real (offscreen) window: the whole screen, drawn by
 // the game's renderer, lands as one PNG in the pictures folder of a temp
 // home, and the data folder keeps nothing of it.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -98,7 +97,8 @@ TEST(ShareWindow, TheScreenshotOfTheJudgesLandsInThePicturesFolder) {
         EXPECT_EQ(shot->w, 1920);
         EXPECT_EQ(shot->h, 1080);
         SDL_FreeSurface(shot);
-        EXPECT_EQ(fs::directory_iterator(root / "data"), fs::directory_iterator()) << "nothing left in the data folder";
+        EXPECT_EQ(fs::directory_iterator(root / "data"), fs::directory_iterator())
+            << "nothing left in the data folder";
         ASSERT_EQ(toasts.shown.size(), 1u);
         EXPECT_NE(toasts.shown[0].find(saved[0].string()), std::string::npos);
     }
