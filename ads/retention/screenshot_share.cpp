@@ -11,10 +11,16 @@
 
 namespace retention {
 
+std::string saved_note(const gb::ShareResult& r) {
+    std::filesystem::path file(r.where);
+    std::string folder = r.place.empty() ? file.parent_path().string() : r.place;
+    return "Picture saved in " + folder + " as " + file.filename().string();
+}
+
 gb::ShareResult TakeScreenShot(gb::World& world) {
     std::string file = world.host().capture_screen();
     if (file.empty()) {
-        gb::ShareResult r{false, {}, "the screen could not be captured"};
+        gb::ShareResult r = gb::ShareResult::failed("the screen could not be captured");
         gb::toast(world, "The picture could not be taken.");
         std::fprintf(stderr, "share: %s\n", r.error.c_str());
         return r;
@@ -32,7 +38,7 @@ gb::ShareResult ShareImage(gb::World& world, const std::string& png_file) {
         gb::toast(world, "The picture could not be saved: " + r.error);
         return r;
     }
-    std::string note = "Picture saved: " + r.where;
+    std::string note = saved_note(r);
     std::fprintf(stderr, "share: %s\n", note.c_str());
     gb::toast(world, note);
     std::string error;

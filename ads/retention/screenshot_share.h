@@ -19,4 +19,7 @@ gb::ShareResult TakeScreenShot(gb::World& world);
 // handed over is deleted, so nothing is left behind.
 gb::ShareResult ShareImage(gb::World& world, const std::string& png_file);
 
+// "Picture saved in ~/Pictures as Glimmerbake-20261224-183000.png"
+std::string saved_note(const gb::ShareResult& r);
+
 }  // namespace retention

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -47,6 +48,15 @@ int move_no_replace(const fs::path& from, const fs::path& to) {
     return 0;
 }
 
+// "~/Pictures" for a folder in the home folder, else the folder itself.
+std::string for_people(const fs::path& dir) {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return dir.string();
+    fs::path rel = dir.lexically_relative(fs::path(home).lexically_normal());
+    if (rel.empty() || *rel.begin() == "..") return dir.string();
+    return rel == "." ? "~" : "~/" + rel.string();
+}
+
 }  // namespace
 
 ShareResult PictureFolderShare::share_png(const std::string& png_file) {
@@ -70,6 +80,7 @@ ShareResult PictureFolderShare::share_png(const std::string& png_file) {
         if (err == 0) {
             r.ok = true;
             r.where = to.string();
+            r.place = for_people(dir);
             return r;
         }
         if (err != EEXIST) {

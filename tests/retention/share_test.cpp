@@ -13,6 +13,7 @@
 #include "platform/desktop/picture_folder_share.h"
 #include "platform/desktop/xdg_folders.h"
 #include "platform/engine/host.h"
+#include "platform/engine/visuals.h"
 #include "tests/retention/retention_game.h"
 
 using namespace retention_test;
@@ -104,9 +105,15 @@ TEST(Share, TheShareButtonPutsOnePictureInThePicturesFolderBehindTheGate) {
     EXPECT_EQ(picture.filename().string().rfind("Glimmerbake-", 0), 0u) << picture;
     EXPECT_TRUE(files_under(data).empty()) << "the capture was moved, not copied";
     ASSERT_EQ(g.s.toasts.shown.size(), 1u);
-    EXPECT_NE(g.s.toasts.shown[0].find(picture.string()), std::string::npos) << g.s.toasts.shown[0];
+    EXPECT_EQ(g.s.toasts.shown[0], "Picture saved in ~/Bilder as " + picture.filename().string());
     ASSERT_EQ(g.s.notifier.shown.size(), 1u);
     EXPECT_EQ(g.s.notifier.shown[0].channel, "share");
+    // The scene's own note says it too, for a while.
+    gb::GameObject* note = g->find("Canvas/ShareNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->get_in_children<gb::Text>()->text, "Picture saved in ~/Bilder as " + picture.filename().string());
+    g->run_for(ShareScreenScript_Vorn::kNoteSeconds + 0.5);
+    EXPECT_EQ(g->find("Canvas/ShareNote"), nullptr);
 
     // A second share in the same second gets a name of its own; nothing is replaced.
     ASSERT_TRUE(g->tap("Canvas/ShareButton"));

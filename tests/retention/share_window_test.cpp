@@ -100,7 +100,7 @@ TEST(ShareWindow, TheScreenshotOfTheJudgesLandsInThePicturesFolder) {
         EXPECT_EQ(fs::directory_iterator(root / "data"), fs::directory_iterator())
             << "nothing left in the data folder";
         ASSERT_EQ(toasts.shown.size(), 1u);
-        EXPECT_NE(toasts.shown[0].find(saved[0].string()), std::string::npos);
+        EXPECT_EQ(toasts.shown[0], "Picture saved in ~/Pictures as " + saved[0].filename().string());
     }
     if (old_home) ::setenv("HOME", saved_home.c_str(), 1);
     fs::remove_all(root);
