@@ -3,6 +3,7 @@
 #include "ads/AdsCaller_Vorn.h"
 #include "ads/ad_layer.h"
 #include "ads/interstitial_placement.h"
+#include "ads/retention/retention_ops.h"
 #include "ads/show_ads.h"
 #include "platform/engine/store.h"
 #include "platform/engine/world.h"
@@ -40,7 +41,8 @@ void AssignAdIds_Vorn::describe(gb::Describe<AssignAdIds_Vorn>& d) {
         .method("DestoryBanner", &A::DestoryBanner)
         .method("RequestBanner", &A::RequestBanner)
         .method("CallInterstitialAd", &A::CallInterstitialAd)
-        .method("RemoteUpdate", &A::RemoteUpdate);
+        .method("RemoteUpdate", &A::RemoteUpdate)
+        .method("SetupNotificationForAMonth", &A::SetupNotificationForAMonth);
 }
 
 void AssignAdIds_Vorn::on_created() {
@@ -61,7 +63,9 @@ void AssignAdIds_Vorn::on_created() {
     _lovinid = LovinID;
     videoGameId = s.get_string(kVideoGameIdKey, videoGameId);
     CB_Promotion = s.get_int("Show_CB", 0) != 0;
-    if (rates_us.empty()) rates_us = gb::link_address(gb::Link::StorePage);
+    // The game's own store page is a configured value; with none set it stays empty.
+    if (rates_us.empty()) rates_us = gb::link_address(world(), gb::Link::StorePage);
+    retention::SendSelfRetention(world());
 
     if (auto* layer = ads::AdLayer::of(world())) {
         auto& stage = layer->house_stage();
@@ -206,4 +210,17 @@ bool AssignAdIds_Vorn::claim_break() {
     if (world().frame() == break_frame_) return false;
     break_frame_ = world().frame();
     return true;
+}
+
+void AssignAdIds_Vorn::SetupNotificationForAMonth() {
+    retention::SetupNotificationForAMonth(world());
+}
+
+void AssignAdIds_Vorn::SendAnalytics(std::string_view eventName, std::string_view callingFrom,
+                                     std::string_view anyValue) {
+    retention::SendAnalytics(world(), eventName, callingFrom, anyValue);
+}
+
+void AssignAdIds_Vorn::SendAnalytics(std::string_view eventName) {
+    retention::SendAnalytics(world(), eventName);
 }

@@ -6,6 +6,7 @@
 // ad). Sequence codes are in interstitial_orders.h and reward_orders.h.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ads/ad_enums.h"
 #include "platform/engine/handle.h"
@@ -50,6 +51,10 @@ public:
     void RequestBanner();
     void CallInterstitialAd();
     void RemoteUpdate();
+    // The month of reminders, once per install, and analytics events.
+    void SetupNotificationForAMonth();
+    void SendAnalytics(std::string_view eventName, std::string_view callingFrom, std::string_view anyValue);
+    void SendAnalytics(std::string_view eventName);
 
     // The network order of an interstitial kind (stored, else configured).
     int sequence_of(Adspref kind);

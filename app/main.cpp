@@ -10,10 +10,12 @@
 #include "app/options.h"
 #include "app/game_scripts.h"
 #include "ads/ad_layer.h"
+#include "ads/retention/ReminderChecker.h"
 #include "audio_fx/sound_setting.h"
 #include "core/toast_board.h"
 #include "platform/data/codecs.h"
 #include "platform/data/scene_loader.h"
+#include "platform/desktop/desktop_services.h"
 #include "platform/engine/engine_systems.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
@@ -100,6 +102,8 @@ int run(const AppOptions& opt) {
     gb::NetServices net({assets_dir / "config", bopt.data_dir, !opt.headless,
                          [](const std::string& line) { std::cerr << "glimmerbake: " << line << "\n"; }});
     ToastBoard toasts;                                   // and this one
+    gb::DesktopServices desktop(bopt.data_dir);          // and these
+    retention::ReminderChecker reminders;
     gb::World world(registry);
     world.set_store(&store);
     if (opt.seed) world.random().seed(*opt.seed);
@@ -121,6 +125,9 @@ int run(const AppOptions& opt) {
     ads::AdLayer ads;  // after the world: it leaves the world when it goes
     ads.attach(world);
     ads.use_house_networks();
+    // Plays and seeded runs replay alike: their calendar runs with game time from a fixed date.
+    desktop.attach(world, opt.seed.has_value() || !opt.play_file.empty());
+    world.add_system(reminders);
     sound_setting::apply_stored(world);  // the child's mute choice holds from the first frame
 
     std::string first = opt.scene;

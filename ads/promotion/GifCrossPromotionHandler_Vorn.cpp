@@ -92,6 +92,11 @@ void GifCrossPromotionHandler_Vorn::on_start() {
 
 void GifCrossPromotionHandler_Vorn::on_frame() {
     videoPlayer_->advance(dt());
+    // A play button with nowhere to go is put away rather than left to do nothing.
+    if (gb::GameObject* play = PlayBtn.get()) {
+        bool has_link = !play_link().empty();
+        if (play->active_self() != has_link) play->set_active(has_link);
+    }
     if (!SplashLoadCrossPromotion && world().input().back_went_up && !gate_open()) Close();
 }
 

@@ -1,11 +1,13 @@
 // The service object: stored values over packaged ones, the remote update,
 // the banner, the connectivity check that answers everyone.
+#include <string>
 #include <gtest/gtest.h>
 
 #include "ads/AssignAdIds_Vorn.h"
 #include "ads/CheckInternetConnectivity_Vorn.h"
 #include "platform/engine/store.h"
 #include "platform/engine/world.h"
+#include "platform/services/analytics.h"
 #include "tests/ads/ad_game.h"
 
 namespace {
@@ -17,6 +19,7 @@ TEST(AdService, StoredIdsWinAndEveryRequestIsTaggedForChildren) {
     t.game.store().set_string("admobInterstial", "stored-inter");
     t.game.store().set_string("LovinID", "stored-key");
     t.game.store().set_string("videoGameId", "stored-game");
+    t.remote.set("rates_us", std::string("https://store.test/glimmerbake"));
     t.start_service();
     AssignAdIds_Vorn* ids = AssignAdIds_Vorn::instance.get();
     ASSERT_NE(ids, nullptr);
@@ -30,7 +33,7 @@ TEST(AdService, StoredIdsWinAndEveryRequestIsTaggedForChildren) {
         EXPECT_GE(n->count("load_interstitial") + n->count("load_video"), 1) << n->name();
         for (const auto& r : n->requests) EXPECT_TRUE(r.child_directed) << n->name() << " " << r.unit;
     }
-    EXPECT_FALSE(ids->rates_us.empty());
+    EXPECT_EQ(ids->rates_us, "https://store.test/glimmerbake");
 }
 
 TEST(AdService, ARemoteUpdateCounterThatIsNotHigherChangesNothing) {
@@ -153,3 +156,16 @@ TEST(ConnectivityCheck, AHiddenCheckStillAnswersItsCallers) {
 }
 
 }  // namespace
+
+TEST(AdService, EveryStartSendsTheRetentionEventOnce) {
+    AdGame t;
+    gb::RecordingAnalytics analytics;
+    t.game.world().add_system(analytics);
+    t.start_service();
+    ASSERT_EQ(analytics.events.size(), 1u);
+    EXPECT_EQ(analytics.events[0].name, "Self Retention");
+    ASSERT_EQ(analytics.events[0].entries.size(), 1u);
+    EXPECT_EQ(analytics.events[0].entries[0].first, "AssignAdIds");
+    EXPECT_LT(std::stod(analytics.events[0].entries[0].second), 1.0) << "the first day";
+    t.game.world().remove_system(analytics);
+}

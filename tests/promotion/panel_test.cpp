@@ -91,9 +91,23 @@ TEST(PromotionPanel, OpensOnTheMakersClipAndClosesBothWays) {
     EXPECT_EQ(g.world().script_errors(), 0) << g.world().last_script_error();
 }
 
+TEST(PromotionPanel, WithoutAMakerLinkThePlayButtonIsPutAway) {
+    PromoWorld w("panel_no_link");
+    w.probe.online = false;
+    gb::Game& g = *w.game;
+    open_panel(g);
+    g.frames(2);
+    ASSERT_NE(panel(g), nullptr);
+    gb::GameObject* play = panel(g)->PlayBtn.get();
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(play->active_self());
+    EXPECT_NE(g.find(kPanel), nullptr) << "the panel still shows the maker's clip";
+}
+
 TEST(PromotionPanel, TheMoreGamesLinkOpensNothingUntilTheGateIsPassed) {
     PromoWorld w("panel_gate");
     w.probe.online = false;
+    w.config.set("moreGames", std::string("https://maker.test/games"));
     gb::Game& g = *w.game;
     open_panel(g);
     ASSERT_TRUE(g.tap("promotion_panel(Clone)/Panel/PlayButton"));
@@ -119,7 +133,7 @@ TEST(PromotionPanel, TheMoreGamesLinkOpensNothingUntilTheGateIsPassed) {
     g.frames(2);
     pass_gate(g);
     ASSERT_EQ(g.host().opened_urls.size(), 1u);
-    EXPECT_EQ(g.host().opened_urls[0], gb::link_settings::kMakerPage);
+    EXPECT_EQ(g.host().opened_urls[0], "https://maker.test/games");
 
     // A configured page is used; one that is not an http(s) address is not.
     w.config.set("moreGames", std::string("https://maker.test/games"));
