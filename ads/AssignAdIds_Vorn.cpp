@@ -71,7 +71,20 @@ void AssignAdIds_Vorn::on_created() {
         layer->start();
     }
     start_sequence(banner_loop());
-    invoke("RemoteUpdate", kRemoteUpdateDelay);
+    start_sequence(remote_update_after_fetch());
+}
+
+// The document asked for as the game opened may still be on its way at 3 s;
+// updating from the old values would leave the new ones for the next start.
+gb::Task AssignAdIds_Vorn::remote_update_after_fetch() {
+    co_await gb::wait(kRemoteUpdateDelay);
+    const double give_up = world().time() + kLongestFetchWait;
+    for (;;) {
+        auto* config = gb::RemoteConfig::of(world());
+        if (!config || !config->fetching() || world().time() >= give_up) break;
+        co_await gb::next_frame();
+    }
+    RemoteUpdate();
 }
 
 void AssignAdIds_Vorn::on_destroyed() {

@@ -5,6 +5,7 @@
 
 #include "ads/AssignAdIds_Vorn.h"
 #include "ads/HouseAdCard.h"
+#include "ads/house_c_sdk.h"
 #include "ads/house_network.h"
 #include "platform/engine/sound.h"
 #include "platform/engine/store.h"
@@ -51,8 +52,14 @@ TEST(HouseCards, AnInterstitialCardClosesOnlyOnceItsCloseButtonIsThere) {
     EXPECT_EQ(mixer.count(gb::RecordingMixer::Kind::Start, "ad_close"), 1u);
     EXPECT_EQ(mixer.count(gb::RecordingMixer::Kind::Stop, "ad_close"), 0u);  // heard to its end
     EXPECT_EQ(h.t.game.world().script_errors(), 0) << h.t.game.world().last_script_error();
-    for (ads::Net n : {ads::Net::A, ads::Net::B, ads::Net::C}) {
-        auto* house = dynamic_cast<ads::HouseNetwork*>(&h.t.layer.net(n));
+    // Network C's cards sit behind its string-event adapter.
+    auto* c = dynamic_cast<ads::NetworkC*>(&h.t.layer.net(ads::Net::C));
+    ASSERT_NE(c, nullptr);
+    auto* c_sdk = dynamic_cast<ads::HouseCSdk*>(&c->sdk());
+    ASSERT_NE(c_sdk, nullptr);
+    for (const ads::HouseNetwork* house :
+         {dynamic_cast<const ads::HouseNetwork*>(&h.t.layer.net(ads::Net::A)),
+          dynamic_cast<const ads::HouseNetwork*>(&h.t.layer.net(ads::Net::B)), &c_sdk->cards()}) {
         ASSERT_NE(house, nullptr);
         EXPECT_FALSE(house->requests.empty());
         for (const auto& r : house->requests) EXPECT_TRUE(r.child_directed);
@@ -60,21 +67,26 @@ TEST(HouseCards, AnInterstitialCardClosesOnlyOnceItsCloseButtonIsThere) {
 }
 
 TEST(HouseCards, AVideoClosedEarlyIsSkippedAndOneWatchedToTheEndFinishes) {
-    for (bool watch : {false, true}) {
-        SCOPED_TRACE(watch ? "watched" : "closed early");
-        HouseGame h;
-        std::vector<ads::ShowResult> answers;
-        h.t.layer.show_video_on(ads::Net::A, [&](ads::ShowResult r) { answers.push_back(r); });
-        h.t.game.run_for(watch ? 7.0 : 2.5);
-        if (!watch) {
-            ASSERT_TRUE(h.t.game.find("ad_house_video(Clone)/Card/Close"));
-            h.t.game.back();
+    // Network C's card answers through its strings ("REWARDAPPROVEDINFO|1", "HIDDENREWARDED").
+    for (ads::Net n : {ads::Net::A, ads::Net::C})
+        for (bool watch : {false, true}) {
+            SCOPED_TRACE(std::string(ads::net_name(n)) + (watch ? " watched" : " closed early"));
+            HouseGame h;
+            std::vector<ads::ShowResult> answers;
+            ASSERT_TRUE(h.t.layer.video_ready(n));
+            h.t.layer.show_video_on(n, [&](ads::ShowResult r) { answers.push_back(r); });
+            h.t.game.run_for(watch ? 7.0 : 2.5);
+            if (!watch) {
+                ASSERT_TRUE(h.t.game.find("ad_house_video(Clone)/Card/Close"));
+                h.t.game.back();
+            }
+            h.t.game.frame();
+            EXPECT_EQ(answers, std::vector<ads::ShowResult>{watch ? ads::ShowResult::Finished
+                                                                  : ads::ShowResult::Skipped});
+            EXPECT_EQ(h.t.game.mixer().count(gb::RecordingMixer::Kind::Start, "ad_reward"), watch ? 1u : 0u);
+            EXPECT_TRUE(h.t.errors.reports.empty());
+            EXPECT_TRUE(h.t.layer.video_ready(n));  // the next one is loaded
         }
-        h.t.game.frame();
-        EXPECT_EQ(answers,
-                  std::vector<ads::ShowResult>{watch ? ads::ShowResult::Finished : ads::ShowResult::Skipped});
-        EXPECT_EQ(h.t.game.mixer().count(gb::RecordingMixer::Kind::Start, "ad_reward"), watch ? 1u : 0u);
-    }
 }
 
 TEST(HouseCards, ACardLeftForAnotherSceneStillAnswersOnce) {
