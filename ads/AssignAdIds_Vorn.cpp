@@ -87,6 +87,14 @@ gb::Task AssignAdIds_Vorn::remote_update_after_fetch() {
     RemoteUpdate();
 }
 
+// The banner belongs to the screen that asked for it: a scene that does not
+// ask (the levels, the parents' corner, a cooking step reached directly)
+// shows none.
+void AssignAdIds_Vorn::on_frame() {
+    if (!banner_wanted_ || world().scenes().current() == banner_scene_) return;
+    HideBanner();
+}
+
 void AssignAdIds_Vorn::on_destroyed() {
     if (instance.get() == this) instance.reset();
 }
@@ -113,6 +121,7 @@ gb::Task AssignAdIds_Vorn::banner_loop() {
 
 void AssignAdIds_Vorn::ShowBanner() {
     banner_wanted_ = true;
+    banner_scene_ = world().scenes().current();
     auto* layer = ads::AdLayer::of(world());
     if (!layer || !layer->has_networks() || !layer->net(ads::Net::A).has_banner()) return;
     if (banners_on())
@@ -138,6 +147,7 @@ void AssignAdIds_Vorn::DestoryBanner() {
 
 void AssignAdIds_Vorn::RequestBanner() {
     banner_wanted_ = true;
+    banner_scene_ = world().scenes().current();
     auto* layer = ads::AdLayer::of(world());
     if (!layer || !layer->has_networks()) return;
     ads::AdNetwork& a = layer->net(ads::Net::A);

@@ -45,6 +45,7 @@ public:
     static void describe(gb::Describe<AssignAdIds_Vorn>& d);
 
     void on_created() override;
+    void on_frame() override;
     void on_destroyed() override;
 
     void ShowBanner();
@@ -68,4 +69,5 @@ private:
 
     uint64_t break_frame_ = UINT64_MAX;
     bool banner_wanted_ = false;  // a screen asked for the banner
+    std::string banner_scene_;    // the scene that asked
 };
