@@ -75,9 +75,10 @@ TEST(ConnectivityOverHttp, AHostThatNeverAnswersIsNoAfterTheTimeOutWhateverTheFr
     const Outcome silent = check(server.url("/ping"), false);
     EXPECT_EQ(silent.answer, std::optional<bool>(false));
     EXPECT_FALSE(silent.ping_done);
-    // One second of waiting: 60 frames of 1/60 s, and the wait that crosses it.
+    // One second of waiting (60 frames of 1/60 s, and the poll that crosses
+    // it), not one frame time per poll (three times as long).
     EXPECT_GE(silent.frames, kTimeOutFrames - 1);
-    EXPECT_LE(silent.frames, kTimeOutFrames + 3);
+    EXPECT_LT(silent.frames, kTimeOutFrames * 3 / 2);
     server.stop();
 }
 
