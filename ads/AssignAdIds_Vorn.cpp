@@ -75,7 +75,28 @@ void AssignAdIds_Vorn::on_created() {
         layer->start();
     }
     start_sequence(banner_loop());
-    invoke("RemoteUpdate", kRemoteUpdateDelay);
+    start_sequence(remote_update_after_fetch());
+}
+
+// The document asked for as the game opened may still be on its way at 3 s;
+// updating from the old values would leave the new ones for the next start.
+gb::Task AssignAdIds_Vorn::remote_update_after_fetch() {
+    co_await gb::wait(kRemoteUpdateDelay);
+    const double give_up = world().time() + kLongestFetchWait;
+    for (;;) {
+        auto* config = gb::RemoteConfig::of(world());
+        if (!config || !config->fetching() || world().time() >= give_up) break;
+        co_await gb::next_frame();
+    }
+    RemoteUpdate();
+}
+
+// The banner belongs to the screen that asked for it: a scene that does not
+// ask (the levels, the parents' corner, a cooking step reached directly)
+// shows none.
+void AssignAdIds_Vorn::on_frame() {
+    if (!banner_wanted_ || world().scenes().current() == banner_scene_) return;
+    HideBanner();
 }
 
 void AssignAdIds_Vorn::on_destroyed() {
@@ -104,6 +125,7 @@ gb::Task AssignAdIds_Vorn::banner_loop() {
 
 void AssignAdIds_Vorn::ShowBanner() {
     banner_wanted_ = true;
+    banner_scene_ = world().scenes().current();
     auto* layer = ads::AdLayer::of(world());
     if (!layer || !layer->has_networks() || !layer->net(ads::Net::A).has_banner()) return;
     if (banners_on())
@@ -129,6 +151,7 @@ void AssignAdIds_Vorn::DestoryBanner() {
 
 void AssignAdIds_Vorn::RequestBanner() {
     banner_wanted_ = true;
+    banner_scene_ = world().scenes().current();
     auto* layer = ads::AdLayer::of(world());
     if (!layer || !layer->has_networks()) return;
     ads::AdNetwork& a = layer->net(ads::Net::A);

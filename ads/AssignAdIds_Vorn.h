@@ -23,6 +23,9 @@ public:
     // Store keys this script writes.
     static constexpr const char* kVideoGameIdKey = "videoGameId";
     static constexpr double kRemoteUpdateDelay = 3.0;
+    // A fetch still running at the update waits this long at most (its own
+    // limits end it sooner).
+    static constexpr double kLongestFetchWait = 30.0;
     static constexpr double kBannerRetry = 1.0;
 
     std::string admobBanner, admobInterstial, admobRewarded;
@@ -43,6 +46,7 @@ public:
     static void describe(gb::Describe<AssignAdIds_Vorn>& d);
 
     void on_created() override;
+    void on_frame() override;
     void on_destroyed() override;
 
     void ShowBanner();
@@ -65,8 +69,10 @@ public:
 
 private:
     gb::Task banner_loop();
+    gb::Task remote_update_after_fetch();
     bool banners_on() const { return showBanner == static_cast<int>(ShowBannerEnum::showBanner); }
 
     uint64_t break_frame_ = UINT64_MAX;
     bool banner_wanted_ = false;  // a screen asked for the banner
+    std::string banner_scene_;    // the scene that asked
 };

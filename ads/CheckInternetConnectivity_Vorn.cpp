@@ -30,9 +30,13 @@ void CheckInternetConnectivity_Vorn::CheckInternetConnection(Answer action) {
 
 gb::Task CheckInternetConnectivity_Vorn::check() {
     std::shared_ptr<gb::Ping> ping = gb::start_ping(world());
+    // The time-out is seconds waited, whatever the frame rate: counting one
+    // frame time per wait would stretch a 1 s time-out to 3 s at 60 frames a
+    // second, and further on faster screens.
+    const double started = world().time();
     while (!ping->done() && tempTime < timeOut) {
-        tempTime += static_cast<float>(dt());
         co_await gb::wait(kStep);
+        tempTime = static_cast<float>(world().time() - started);
     }
     const float took = tempTime;
     busy = false;

@@ -1,8 +1,8 @@
 #pragma once
 // Is the network good enough for an ad? A round trip to the configured host,
-// timed out after `timeOut` seconds (counted in frame times, one per 0.05 s
-// wait). The answer is no when it timed out, the host did not answer, or the
-// round trip took 120 ms or more.
+// polled every 0.05 s and timed out after `timeOut` seconds of waiting. The
+// answer is no when it timed out, the host did not answer, or the round trip
+// took 120 ms or more.
 //
 // One check runs at a time; whoever asks while it runs waits for the same
 // answer, so every caller hears back exactly once.

@@ -8,7 +8,9 @@
 #include "ads/CheckInternetConnectivity_Vorn.h"
 #include "ads/GeneralScript.h"
 #include "ads/WatchRewardedVideoAd_Vorn.h"
+#include "ads/house_c_sdk.h"
 #include "ads/house_network.h"
+#include "ads/network_c.h"
 #include "platform/engine/world.h"
 #include "platform/services/network_probe.h"
 
@@ -52,11 +54,14 @@ void AdLayer::use_networks(std::unique_ptr<AdNetwork> a, std::unique_ptr<AdNetwo
 void AdLayer::use_house_networks() {
     use_networks(std::make_unique<HouseNetwork>("A", stage_, true),
                  std::make_unique<HouseNetwork>("B", stage_, false),
-                 std::make_unique<HouseNetwork>("C", stage_, false), true);
+                 std::make_unique<NetworkC>(std::make_unique<HouseCSdk>(stage_)), true);
 }
 
 void AdLayer::listen(Net n) {
     std::weak_ptr<bool> alive = life_;
+    net(n).set_reporter([this, alive](const std::string& message) {
+        if (!alive.expired() && world_) GeneralScript::SendExceptionEmail(*world_, message);
+    });
     net(n).set_listener([this, alive, n](AdEvent e) {
         if (alive.expired() || !world_) return;
         // A load that fails answers nobody: only a show has a caller waiting.
@@ -67,6 +72,11 @@ void AdLayer::listen(Net n) {
             GeneralScript::SendExceptionEmail(
                 *world_, std::string("interstitial of network ") + net_name(n) + " did not load");
     });
+}
+
+void AdLayer::on_animate(gb::World& world, double) {
+    if (!has_networks()) return;
+    for (Net n : {Net::A, Net::B, Net::C}) net(n).on_frame(world.time());
 }
 
 bool AdLayer::reachable() const {

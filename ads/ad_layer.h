@@ -91,6 +91,9 @@ public:
     void show_reward_video(gb::AdDone done) override;
     void show_interstitial_then(gb::AdDone done) override;
 
+    // The networks' timers.
+    void on_animate(gb::World& world, double dt) override;
+
     static gb::AdResult to_ad_result(ShowResult r);
 
 private:

@@ -42,6 +42,7 @@ class AdNetwork {
 public:
     using Done = std::function<void(ShowResult)>;
     using Listener = std::function<void(AdEvent)>;
+    using Reporter = std::function<void(const std::string&)>;
 
     virtual ~AdNetwork() = default;
     // The network's short name in logs and tests ("A", "B", "C").
@@ -65,15 +66,24 @@ public:
     virtual bool reward_video_ready() const = 0;
     virtual void show_reward_video(Done done) = 0;
 
+    // Once a frame, with the world's time (adapters that wait for something).
+    virtual void on_frame(double /*now*/) {}
+
     void set_listener(Listener listener) { listener_ = std::move(listener); }
+    // Where the adapter hands what it could not make sense of.
+    void set_reporter(Reporter reporter) { reporter_ = std::move(reporter); }
 
 protected:
     void emit(AdEvent event) const {
         if (listener_) listener_(event);
     }
+    void report(const std::string& message) const {
+        if (reporter_) reporter_(message);
+    }
 
 private:
     Listener listener_;
+    Reporter reporter_;
 };
 
 }  // namespace ads

@@ -3,31 +3,33 @@
 #include <utility>
 
 #include "ads/HouseAdCard.h"
+#include "platform/engine/visuals.h"
 #include "platform/engine/world.h"
 
 namespace ads {
 namespace {
 
 // Banner places by position code: top, bottom, the four corners, the middle
-// (reference pixels, the canvas centre at 0,0).
-gb::Vec3 banner_place(int position, BannerSize size) {
-    const float half_w = size == BannerSize::Smart ? 0.f : 960.f - 330.f;
-    constexpr float kTop = 540.f - 56.f;
+// (reference pixels, the canvas centre at 0,0), for a strip of `strip` size
+// laid 1 px inside the edge.
+gb::Vec3 banner_place(int position, BannerSize size, gb::Vec2 strip) {
+    const float half_w = size == BannerSize::Smart ? 0.f : 960.f - strip.x / 2;
+    const float top = 540.f - 1.f - strip.y / 2;
     switch (position) {
         case 1:
-            return {0, -kTop, 0};
+            return {0, -top, 0};
         case 2:
-            return {-half_w, kTop, 0};
+            return {-half_w, top, 0};
         case 3:
-            return {half_w, kTop, 0};
+            return {half_w, top, 0};
         case 4:
-            return {-half_w, -kTop, 0};
+            return {-half_w, -top, 0};
         case 5:
-            return {half_w, -kTop, 0};
+            return {half_w, -top, 0};
         case 6:
             return {0, 0, 0};
         default:
-            return {0, kTop, 0};
+            return {0, top, 0};
     }
 }
 
@@ -49,8 +51,10 @@ void HouseNetwork::create_banner(const AdRequest& request, BannerSize size, int 
     gb::GameObject& b = w.instantiate(*original);
     w.keep_across_loads(b);
     if (gb::GameObject* strip = b.children().empty() ? nullptr : b.children().front().get()) {
-        strip->set_position(banner_place(position, size));
-        if (size == BannerSize::Smart) strip->set_scale({1920.f / 660.f, 1, 1});
+        const auto* image = strip->get<gb::UiImage>();
+        const gb::Vec2 strip_size = image ? image->size : gb::Vec2{660, 110};
+        strip->set_position(banner_place(position, size, strip_size));
+        if (size == BannerSize::Smart && strip_size.x > 0) strip->set_scale({1920.f / strip_size.x, 1, 1});
     }
     banner_ = b.ref();
 }

@@ -2,6 +2,9 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/register.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ad_layer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/house_network.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/house_c_sdk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/network_c.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/network_c_events.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scripted_network.cpp
   ${CMAKE_CURRENT_LIST_DIR}/interstitial_placement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reward_orders.cpp

@@ -16,14 +16,16 @@ void InterstitialBasedItemsUnlocking_Vorn::on_created() {
 
 namespace {
 
-void answer(gb::AdResult result) {
-    gb::GameObject* badge = InterstitialBasedItemsUnlocking_Vorn::callBackObjectForInter.get();
+// The answer goes to the badge that asked, whoever waits when it comes.
+void answer(const gb::Ref<gb::GameObject>& asker, gb::AdResult result) {
+    gb::GameObject* badge = asker.get();
     if (!badge) return;  // the scene was left: the lock stays closed
     if (result == gb::AdResult::Finished || result == gb::AdResult::Skipped) {
         badge->world().deliver_message(*badge, "AdWatched");
         return;
     }
-    InterstitialBasedItemsUnlocking_Vorn::callBackObjectForInter.reset();
+    if (InterstitialBasedItemsUnlocking_Vorn::callBackObjectForInter.get() == badge)
+        InterstitialBasedItemsUnlocking_Vorn::callBackObjectForInter.reset();
     // Nothing was shown: the child hears why instead of waiting.
     gb::toast(badge->world(), lock_badge::kAdNotAvailable);
 }
@@ -36,9 +38,10 @@ void InterstitialBasedItemsUnlocking_Vorn::CallAdToUnockItem(gb::World& world) {
         gb::toast(world, lock_badge::kNoInternet);
         return;
     }
+    gb::Ref<gb::GameObject> asker = callBackObjectForInter;
     if (!ads->interstitial_ready()) {
-        answer(gb::AdResult::NotLoaded);
+        answer(asker, gb::AdResult::NotLoaded);
         return;
     }
-    ads->show_interstitial_then(answer);
+    ads->show_interstitial_then([asker](gb::AdResult r) { answer(asker, r); });
 }

@@ -30,7 +30,7 @@ public:
     void fetch(HttpClient* client);
     // Takes in the answer once it has come. True when this call handled one.
     bool poll();
-    bool fetching() const { return request_ != nullptr; }
+    bool fetching() const override { return request_ != nullptr; }
     // The last fetch's problem (empty when it went well or none ran).
     const std::string& last_problem() const { return last_problem_; }
 

@@ -20,6 +20,8 @@ public:
     virtual bool GetBool(std::string_view key, bool fallback) const = 0;
     virtual int GetInt(std::string_view key, int fallback) const = 0;
     virtual std::string GetString(std::string_view key, std::string_view fallback) const = 0;
+    // A newer document is on its way (its values replace these when it lands).
+    virtual bool fetching() const { return false; }
 };
 
 // Values held in memory (tests, and the base of the real service).

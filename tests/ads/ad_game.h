@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ads/ad_layer.h"
+#include "ads/network_c.h"
 #include "ads/scripted_network.h"
 #include "platform/engine/script.h"
 #include "platform/headless/game.h"
@@ -15,6 +16,7 @@
 #include "platform/services/network_probe.h"
 #include "platform/services/remote_config.h"
 #include "platform/services/toast.h"
+#include "tests/ads/scripted_c_sdk.h"
 
 namespace ads_test {
 
@@ -62,7 +64,14 @@ public:
 gb::Game::Options options();
 
 struct AdGame {
-    explicit AdGame(bool house = false);
+    struct Setup {
+        bool house = false;      // the game's own cards on all three networks
+        bool c_strings = false;  // network C is its string-event adapter over a scripted SDK
+        gb::RemoteConfig* remote_config = nullptr;  // instead of the values in memory
+        gb::NetworkProbe* network_probe = nullptr;  // instead of the scripted probe
+    };
+    explicit AdGame(bool house = false) : AdGame(Setup{house}) {}
+    explicit AdGame(Setup setup);
 
     // The service object (configuration, dispatcher, probe) from its scripts.
     void start_service();
@@ -78,7 +87,9 @@ struct AdGame {
     ads::AdLayer layer;
     ads::ScriptedNetwork* a = nullptr;
     ads::ScriptedNetwork* b = nullptr;
-    ads::ScriptedNetwork* c = nullptr;
+    ads::ScriptedNetwork* c = nullptr;  // unless c_strings:
+    ads::NetworkC* c_adapter = nullptr;
+    ScriptedCSdk* c_sdk = nullptr;
     ScriptedProbe probe;
     gb::MemoryRemoteConfig remote;
     gb::RecordingToasts toasts;
