@@ -249,6 +249,59 @@ bool DrawList::same_as(const DrawList& o) const {
     return true;
 }
 
+namespace {
+
+bool near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+
+bool close_ops(const DrawOp& a, const DrawOp& b, float tol) {
+    if (a.kind != b.kind || a.blend != b.blend || a.flip != b.flip || a.texture != b.texture ||
+        a.vertex_count != b.vertex_count || a.index_count != b.index_count || std::memcmp(&a.color, &b.color, sizeof a.color) != 0)
+        return false;
+    if (a.kind == DrawOp::Kind::Geometry || a.kind == DrawOp::Kind::Clear) return true;
+    if (!near(a.dst.x, b.dst.x, tol) || !near(a.dst.y, b.dst.y, tol) || !near(a.dst.x + a.dst.w, b.dst.x + b.dst.w, tol) ||
+        !near(a.dst.y + a.dst.h, b.dst.y + b.dst.h, tol))
+        return false;
+    if (a.angle == b.angle) return true;
+    // A turn moves the corners by the angle (radians) times the half diagonal.
+    const float half_diagonal = std::sqrt(a.dst.w * a.dst.w + a.dst.h * a.dst.h) / 2;
+    return std::fabs(a.angle - b.angle) * 0.0174533f * half_diagonal <= tol;
+}
+
+}  // namespace
+
+bool DrawList::close_op(size_t i, const DrawList& o, float tolerance) const {
+    const DrawOp &a = ops_[i], &b = o.ops_[i];
+    if (!close_ops(a, b, tolerance)) return false;
+    if (a.kind != DrawOp::Kind::Geometry) return true;
+    for (int k = 0; k < a.index_count; ++k)
+        if (idx_[size_t(a.first_index + k)] != o.idx_[size_t(b.first_index + k)]) return false;
+    for (int k = 0; k < a.vertex_count; ++k) {
+        const SDL_Vertex &x = verts_[size_t(a.first_vertex + k)], &y = o.verts_[size_t(b.first_vertex + k)];
+        if (!near(x.position.x, y.position.x, tolerance) || !near(x.position.y, y.position.y, tolerance) ||
+            x.tex_coord.x != y.tex_coord.x || x.tex_coord.y != y.tex_coord.y ||
+            std::memcmp(&x.color, &y.color, sizeof x.color) != 0)
+            return false;
+    }
+    return true;
+}
+
+int DrawList::hold_small_moves(const DrawList& shown, const DrawList& previous, float tolerance) {
+    const size_t n = ops_.size();
+    if (shown.ops_.size() != n || previous.ops_.size() != n) return 0;
+    int held = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (same_op_as(i, previous, i, {}) || same_op_as(i, shown, i, {}) || !close_op(i, shown, tolerance)) continue;
+        DrawOp& op = ops_[i];
+        const DrawOp& was = shown.ops_[i];
+        op.dst = was.dst;
+        op.angle = was.angle;
+        for (int k = 0; k < op.vertex_count; ++k)
+            verts_[size_t(op.first_vertex + k)].position = shown.verts_[size_t(was.first_vertex + k)].position;
+        ++held;
+    }
+    return held;
+}
+
 double DrawList::pixels_drawn(float canvas_w, float canvas_h) const {
     double px = 0;
     for (auto& op : ops_) {
