@@ -51,6 +51,37 @@ void DrawList::add_geometry(SDL_Texture* tex, SDL_BlendMode blend, const SDL_Ver
     ops_.push_back(op);
 }
 
+namespace {
+
+// Marks a texture whose own scale mode is linear while it is drawn nearest.
+char kDrawnNearest;
+
+// A copy of a picture at its very size, upright, samples texel for pixel: put on
+// whole window pixels it needs no filtering, which costs a software rasteriser
+// about a third more. Such copies draw nearest, the rest as the texture says.
+void sample_exactly(SDL_Renderer* r, const DrawOp& op, SDL_FRect& dst) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r, &sx, &sy);
+    int tw = 0, th = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (SDL_QueryTexture(op.texture, nullptr, nullptr, &tw, &th) != 0 || SDL_GetTextureScaleMode(op.texture, &mode) != 0)
+        return;
+    const bool switched = SDL_GetTextureUserData(op.texture) == &kDrawnNearest;
+    if (mode != SDL_ScaleModeLinear && !switched) return;  // nearest by its own choice
+    const bool exact = op.angle == 0 && std::fabs(dst.w * sx - float(tw)) < 1e-3f && std::fabs(dst.h * sy - float(th)) < 1e-3f;
+    if (exact) {
+        dst.x = std::round(dst.x * sx) / sx;
+        dst.y = std::round(dst.y * sy) / sy;
+    }
+    if (exact == switched) return;
+    // Draws queued with the texture must keep the mode they were queued with.
+    SDL_RenderFlush(r);
+    SDL_SetTextureScaleMode(op.texture, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureUserData(op.texture, exact ? &kDrawnNearest : nullptr);
+}
+
+}  // namespace
+
 void DrawList::replay_op(SDL_Renderer* r, const DrawOp& op) const {
     switch (op.kind) {
         case DrawOp::Kind::Clear:
@@ -62,13 +93,15 @@ void DrawList::replay_op(SDL_Renderer* r, const DrawOp& op) const {
             SDL_SetRenderDrawColor(r, op.color.r, op.color.g, op.color.b, op.color.a);
             SDL_RenderFillRectF(r, &op.dst);
             break;
-        case DrawOp::Kind::Copy:
+        case DrawOp::Kind::Copy: {
             SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
             SDL_SetTextureAlphaMod(op.texture, op.color.a);
             SDL_SetTextureBlendMode(op.texture, op.blend);
-            SDL_RenderCopyExF(r, op.texture, nullptr, &op.dst, op.angle, nullptr,
-                              static_cast<SDL_RendererFlip>(op.flip));
+            SDL_FRect dst = op.dst;
+            sample_exactly(r, op, dst);
+            SDL_RenderCopyExF(r, op.texture, nullptr, &dst, op.angle, nullptr, static_cast<SDL_RendererFlip>(op.flip));
             break;
+        }
         case DrawOp::Kind::Geometry:
             if (op.texture) {
                 // Geometry colours come from the vertices; the texture's own modulation must not add to them.
