@@ -124,7 +124,8 @@ double read_seconds(const fs::path& f) {
 
 int driver(int reps, std::vector<std::string> scenes) {
     if (scenes.empty())
-        scenes = {"MainMene", "orderScene", "Cake_selection", "cake_mixing", "cake_baking", "creaming_cake"};
+        scenes = {"MainMene", "orderScene", "Cake_selection", "cake_mixing", "cake_baking", "creaming_cake",
+                  "CakeFace", "decoration_cake", "FinalScene"};
     const std::string self = gb::bench::self_path();
     std::printf("scene load to the first presented frame / SDL_image decoding the same rasters; %d repetitions\n\n",
                 reps);
