@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace gb {
@@ -286,6 +287,13 @@ namespace {
 
 bool near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
 
+// Vertex colours (particles fading) a few steps of 255 apart look the same.
+bool near_colour(SDL_Color a, SDL_Color b) {
+    constexpr int kSteps = 4;
+    return std::abs(a.r - b.r) <= kSteps && std::abs(a.g - b.g) <= kSteps && std::abs(a.b - b.b) <= kSteps &&
+           std::abs(a.a - b.a) <= kSteps;
+}
+
 bool close_ops(const DrawOp& a, const DrawOp& b, float tol) {
     if (a.kind != b.kind || a.blend != b.blend || a.flip != b.flip || a.texture != b.texture ||
         a.vertex_count != b.vertex_count || a.index_count != b.index_count || std::memcmp(&a.color, &b.color, sizeof a.color) != 0)
@@ -311,8 +319,7 @@ bool DrawList::close_op(size_t i, const DrawList& o, float tolerance) const {
     for (int k = 0; k < a.vertex_count; ++k) {
         const SDL_Vertex &x = verts_[size_t(a.first_vertex + k)], &y = o.verts_[size_t(b.first_vertex + k)];
         if (!near(x.position.x, y.position.x, tolerance) || !near(x.position.y, y.position.y, tolerance) ||
-            x.tex_coord.x != y.tex_coord.x || x.tex_coord.y != y.tex_coord.y ||
-            std::memcmp(&x.color, &y.color, sizeof x.color) != 0)
+            x.tex_coord.x != y.tex_coord.x || x.tex_coord.y != y.tex_coord.y || !near_colour(x.color, y.color))
             return false;
     }
     return true;
@@ -329,7 +336,7 @@ int DrawList::hold_small_moves(const DrawList& shown, const DrawList& previous, 
         op.dst = was.dst;
         op.angle = was.angle;
         for (int k = 0; k < op.vertex_count; ++k)
-            verts_[size_t(op.first_vertex + k)].position = shown.verts_[size_t(was.first_vertex + k)].position;
+            verts_[size_t(op.first_vertex + k)] = shown.verts_[size_t(was.first_vertex + k)];
         ++held;
     }
     return held;

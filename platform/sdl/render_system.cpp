@@ -67,7 +67,10 @@ void RenderSystem::on_render(World& world) {
         // pixel a frame: each picture stays where the window shows it until its
         // moves add up to one, and is drawn exactly where it comes to rest.
         recorded_now_ = frame_;
-        if (comparable) held_ = frame_.hold_small_moves(last_frame_, recorded_, kSmallestMove / k_);
+        // Right after a drawn frame, drifts of up to two pixels wait one frame
+        // more: slow motion is drawn at most every other frame.
+        const float tolerance = kSmallestMove * (drew_last_ ? 2.0f : 1.0f) / k_;
+        if (comparable) held_ = frame_.hold_small_moves(last_frame_, recorded_, tolerance);
         std::swap(recorded_, recorded_now_);
     }
     skipped_ = skip_unchanged_ && comparable && frame_.same_as(last_frame_);
@@ -83,6 +86,7 @@ void RenderSystem::on_render(World& world) {
     }
     last_out_w_ = out_w;
     last_out_h_ = out_h;
+    drew_last_ = !skipped_;
     keep_frame(!skipped_);
     pictures_.end_frame();
     texts_.end_frame();

@@ -122,6 +122,7 @@ private:
     DrawList frame_, last_frame_;
     DrawList recorded_, recorded_now_;  // the frames as recorded, before small moves were held back
     int held_ = 0;
+    bool drew_last_ = false;
     size_t sent_ = 0;        // ops of frame_ already sent to the renderer
     bool volatile_ = false;  // this frame drew straight to the renderer too
     bool stale_ = true;      // last_frame_ is not what the window shows

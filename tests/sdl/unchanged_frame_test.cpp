@@ -74,7 +74,8 @@ TEST_F(UnchangedFrame, EveryVisibleChangeDrawsTheFrame) {
 }
 
 // A slow drift is drawn once it adds up to a window pixel from where the
-// window shows the picture, and where it comes to rest is drawn exactly.
+// window shows the picture (two, the frame after one was drawn), and where it
+// comes to rest is drawn exactly.
 TEST_F(UnchangedFrame, SlowDriftsDrawWhenTheyAddUpAndWhereTheyStop) {
     int out_w = 0;
     SDL_GetRendererOutputSize(backend->renderer(), &out_w, nullptr);
@@ -96,8 +97,20 @@ TEST_F(UnchangedFrame, SlowDriftsDrawWhenTheyAddUpAndWhereTheyStop) {
     // A colour change draws at once, however small, and so does a move of a whole pixel.
     cupcake->get<Sprite>()->color = {1, 1, 1, 0.99f};
     EXPECT_TRUE(frame());
+    frame();
     cupcake->set_position({step * 13, 0, 0});
     EXPECT_TRUE(frame());
+    // Moving 1.5 px a frame, it is drawn every other frame; 3 px a frame, every frame.
+    drawn.clear();
+    for (int i = 1; i <= 4; ++i) {
+        cupcake->set_position({step * (13 + 5 * float(i)), 0, 0});
+        drawn.push_back(frame());
+    }
+    EXPECT_EQ(drawn, (std::vector<bool>{false, true, false, true}));
+    for (int i = 1; i <= 3; ++i) {
+        cupcake->set_position({step * (33 + 10 * float(i)), 0, 0});
+        EXPECT_TRUE(frame()) << "fast move " << i;
+    }
 }
 
 TEST_F(UnchangedFrame, AWindowEventDrawsTheFrame) {
