@@ -208,7 +208,7 @@ int driver(int reps) {
             fs::remove(mark);
             const auto t0 = std::chrono::steady_clock::now();
             auto u = gb::bench::run({game, "--scene", "MainMene", "--frames", "1", "--data-dir", game_data},
-                                    {cache, "GB_FIRST_FRAME_FILE=" + mark});
+                                    {cache, gb::bench::usual_shader_cache(), "GB_FIRST_FRAME_FILE=" + mark});
             long long ns = 0;
             if (FILE* f = std::fopen(mark.c_str(), "r")) {
                 if (std::fscanf(f, "%lld", &ns) != 1) ns = 0;
