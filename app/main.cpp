@@ -9,14 +9,20 @@
 #include "app/data_paths.h"
 #include "app/options.h"
 #include "app/game_scripts.h"
+#include "ads/ad_layer.h"
+#include "ads/retention/ReminderChecker.h"
 #include "audio_fx/sound_setting.h"
+#include "core/toast_board.h"
 #include "platform/data/codecs.h"
 #include "platform/data/scene_loader.h"
+#include "platform/desktop/desktop_services.h"
 #include "platform/engine/engine_systems.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/play_script.h"
+#include "platform/net/net_services.h"
+#include "platform/services/app_folders.h"
 #include "platform/sdl/declared_picture_sizes.h"
 #include "platform/sdl/render_system.h"
 #include "platform/sdl/sdl_backend.h"
@@ -91,6 +97,13 @@ int run(const AppOptions& opt) {
     gb::SqliteStore store(bopt.data_dir);
     gb::EngineSystems systems;  // the world calls these until it is gone
     gb::DeclaredPictureSizes picture_sizes(assets_dir);  // so does this one
+    gb::AppFolders folders(bopt.data_dir, assets_dir);   // and this one
+    // Headless runs stay off the network, so play scripts answer the same everywhere.
+    gb::NetServices net({assets_dir / "config", bopt.data_dir, !opt.headless,
+                         [](const std::string& line) { std::cerr << "glimmerbake: " << line << "\n"; }});
+    ToastBoard toasts;                                   // and this one
+    gb::DesktopServices desktop(bopt.data_dir);          // and these
+    retention::ReminderChecker reminders;
     gb::World world(registry);
     world.set_store(&store);
     if (opt.seed) world.random().seed(*opt.seed);
@@ -106,6 +119,15 @@ int run(const AppOptions& opt) {
             return pixels.x > 0 && pixels.y > 0;
         };
     world.add_system(picture_sizes);
+    world.add_system(folders);
+    net.attach(world);
+    world.add_system(toasts);
+    ads::AdLayer ads;  // after the world: it leaves the world when it goes
+    ads.attach(world);
+    ads.use_house_networks();
+    // Plays and seeded runs replay alike: their calendar runs with game time from a fixed date.
+    desktop.attach(world, opt.seed.has_value() || !opt.play_file.empty());
+    world.add_system(reminders);
     sound_setting::apply_stored(world);  // the child's mute choice holds from the first frame
 
     std::string first = opt.scene;

@@ -4,6 +4,7 @@
 #include "audio_fx/arrowneweffect.h"
 #include "audio_fx/BgSoundController.h"
 #include "audio_fx/BgSoundScript.h"
+#include "audio_fx/music_start.h"
 #include "audio_fx/ButtonClickSounds.h"
 #include "audio_fx/BlinkEffect.h"
 #include "audio_fx/BubbleBtn.h"
@@ -55,6 +56,7 @@ void register_audio_fx_scripts(gb::ScriptRegistry& r) {
     r.add<SoundManager>("SoundManager");
     r.add<BgSoundScript>("BgSoundScript");
     r.add<BgSoundController>("BgSoundController");
+    r.add<music_start>("music_start");
     r.add<TapSound>("TapSound");
     r.add<ButtonClickSounds>("ButtonClickSounds");
     r.add<TapCelebration>("TapCelebration");

@@ -10,6 +10,7 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SoundManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BgSoundScript.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BgSoundController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/music_start.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TapSound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ButtonClickSounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TapCelebration.cpp

@@ -12,8 +12,13 @@ public:
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
-    // Index (0-based) of the free-mode level being played.
+    // levelNo while the free-mode cake is no level (one from the menu book).
+    static constexpr int kNoLevel = -1;
+
+    // Index (0-based) of the free-mode level being played; kNoLevel for a recipe cake.
     int levelNo = 0;
+    // Only a level's cake shows the level banner and counts as level progress.
+    bool playing_level() const { return levelNo >= 0; }
     // Eating is allowed: the finished cake reacts to taps.
     bool is_active = false;
     // Coins earned since the coin bar of the current scene started.

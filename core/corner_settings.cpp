@@ -28,6 +28,7 @@ constexpr const char* kKept[] = {
     keys::sound,              keys::privacy,             keys::rateus,
     keys::Selected_Ch,        keys::AppRate,             keys::ratePopupCount,
     keys::PrivacyPolicy,      keys::StartDate,           keys::AlreadyStarted,
+    keys::reminderSchedule,
     keys::admobBanner,        keys::admobInterstial,     keys::admobRewarded,
     keys::LovinID,            keys::banner_type,         keys::show_banner,
     keys::Show_CB,            keys::updateCounter,       keys::menu_ads_sequence,

@@ -60,6 +60,9 @@ inline constexpr const char* ratePopupCount = "ratePopupCount";
 inline constexpr const char* PrivacyPolicy = "PrivacyPolicy";
 inline constexpr const char* StartDate = "StartDate";  // string
 inline constexpr const char* AlreadyStarted = "AlreadyStarted";
+// string: the reminders planned by the first start, one a line
+// ("day3 1767484800 pending"; see ads/retention/reminder_schedule.h).
+inline constexpr const char* reminderSchedule = "reminderSchedule";
 
 // --- ad configuration and pacing
 inline constexpr const char* admobBanner = "admobBanner";          // string

@@ -1,5 +1,6 @@
 #include "core/register.h"
 
+#include "core/ConfiguredLink.h"
 #include "core/DontDestroy.h"
 #include "core/GameManager.h"
 #include "core/LoadScene.h"
@@ -29,6 +30,7 @@ void register_core_scripts(gb::ScriptRegistry& r) {
     r.add<picture_mirror>("picture_mirror");
     r.add<ParentalGate>("ParentalGate");
     r.add<PlayTimeKeeper>("PlayTimeKeeper");
+    r.add<ConfiguredLink>("ConfiguredLink");
     r.add_static("PlayTimeKeeper.played_seconds", &PlayTimeKeeper::played_seconds);
     r.on_scene_load_failed(&loading_covers::after_failed_load);
 

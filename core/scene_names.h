@@ -40,7 +40,6 @@ inline constexpr const char* cookies_decoration = "7-cookies_decoration";
 
 // Targets of single buttons.
 inline constexpr const char* selection_Cake = "selection_Cake";  // retry of the level-failed panel
-inline constexpr const char* SelectionScene = "SelectionScene";  // next of the pop-up handler
 inline constexpr const char* MomSelection = "MomSelection";      // play of the title screen
 
 // The grown-ups' settings, behind the parental gate.

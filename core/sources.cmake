@@ -15,4 +15,8 @@ target_sources(gb_game PRIVATE
 target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ParentalGate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/corner_settings.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PlayTimeKeeper.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/PlayTimeKeeper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gated_link.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConfiguredLink.cpp)
+# The toast display the game binary adds to its world.
+target_sources(gb_game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/toast_board.cpp)

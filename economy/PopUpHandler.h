@@ -49,7 +49,8 @@ public:
             .field("_NextBtn", &PopUpHandler::_NextBtn)
             .method("Active_LevelComplete_CoinPopUp", &PopUpHandler::Active_LevelComplete_CoinPopUp)
             .method("ActiveLevelComplete_CoinCounterPopUp", &PopUpHandler::ActiveLevelComplete_CoinCounterPopUp)
-            .method("LoadNextScene", &PopUpHandler::LoadNextScene);
+            .method("LoadNextScene", &PopUpHandler::LoadNextScene)
+            .method("CloseLevelComplete_CoinPopUp", &PopUpHandler::CloseLevelComplete_CoinPopUp);
     }
 
     void on_start() override;
@@ -63,7 +64,13 @@ public:
     // 0.1 s later the coin shower.
     void Active_LevelComplete_CoinPopUp();
     void ActiveLevelComplete_CoinCounterPopUp();
+    // The level list, where a finished level leads on.
     void LoadNextScene();
+    // The counter's next where the scene goes on after the reward (its
+    // level-complete panel): both pop-ups and the blocker go.
+    void CloseLevelComplete_CoinPopUp();
+    bool has_level_complete_shower() const { return static_cast<bool>(_LevelComplete_CoinPopUp); }
+    bool level_complete_shower_up() const;
 
     bool shop_open() const { return open_; }
 

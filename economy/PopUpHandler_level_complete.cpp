@@ -1,10 +1,12 @@
 // The level-complete pop-ups of PopUpHandler: the big coins and the
 // earned-coin counter with its praise.
 #include "audio_fx/SoundHalper.h"
+#include "core/persistent_keys.h"
 #include "core/scene_names.h"
 #include "economy/CoinHandler.h"
 #include "economy/PopUpHandler.h"
 #include "platform/engine/button.h"
+#include "platform/engine/store.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/world.h"
 
@@ -47,6 +49,22 @@ gb::Task PopUpHandler::praise() {
     if ((sounds = SoundHalper::in(world()))) sounds->PlaySoundOnce("CelClapping");
 }
 
+void PopUpHandler::CloseLevelComplete_CoinPopUp() {
+    if (gb::GameObject* next = _NextBtn.get()) next->set_active(false);
+    if (gb::GameObject* counter = LevelComplete_CoinCounterPopUp.get()) counter->set_active(false);
+    if (gb::GameObject* popup = _LevelComplete_CoinPopUp.get()) popup->set_active(false);
+    if (gb::GameObject* blocker = _DisableBtnObj.get()) blocker->set_active(false);
+}
+
+bool PopUpHandler::level_complete_shower_up() const {
+    const gb::GameObject* popup = _LevelComplete_CoinPopUp.get();
+    const gb::GameObject* counter = LevelComplete_CoinCounterPopUp.get();
+    return (popup && popup->active_self()) || (counter && counter->active_self());
+}
+
 void PopUpHandler::LoadNextScene() {
-    world().scenes().load(scene::SelectionScene);
+    // No scene is called "SelectionScene": the way on from a finished level
+    // is the level list, with its banner shown again.
+    world().store().set_int(keys::showlevel, 0);
+    world().scenes().load(scene::levelSelecion);
 }

@@ -2,12 +2,14 @@
 
 #include "core/kept_objects.h"
 #include "core/scene_names.h"
+#include "economy/reward_video.h"
 #include "kitchen/prep/cake_Controler_MN.h"
 #include "menus/Menu_order_selection.h"
 #include "menus/mainMenuScript.h"
 #include "menus/menu_click.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/world.h"
+#include "platform/services/toast.h"
 
 void Level_filed_script::on_pointer_pressed(const gb::PointerEvent&) {
     const std::string& name = game_object().name();
@@ -17,13 +19,37 @@ void Level_filed_script::on_pointer_pressed(const gb::PointerEvent&) {
         retry();
 }
 
+void Level_filed_script::on_shown() {
+    // The panel opens anew: any earlier request's answer is old.
+    waiting_ = false;
+}
+
 void Level_filed_script::watch_ad() {
     menu_click(world());
-    // Showing the ad caller for a moment asks it for an ad break.
-    if (gb::GameObject* caller = ads_caller.get(); caller && !caller->active_self()) {
-        caller->set_active(true);
-        caller->set_active(false);
-    }
+    // One video at a time: a second press while it plays asks for nothing.
+    if (waiting_) return;
+    waiting_ = true;
+    reward_video::request(world(), game_object());
+}
+
+void Level_filed_script::VideoWatches() {
+    if (!waiting_) return;
+    waiting_ = false;
+    second_chance();
+}
+
+void Level_filed_script::RewardedVideoFailed() {
+    waiting_ = false;
+    gb::toast(world(), kVideoFailed);
+    // A button that can only fail again leaves; retry and home stay.
+    game_object().set_active(false);
+}
+
+void Level_filed_script::RewardedVideoSkipped() {
+    waiting_ = false;
+}
+
+void Level_filed_script::second_chance() {
     if (gb::GameObject* panel = level_filed_panle.get()) panel->set_active(false);
     Menu_order_selection::Menu_order_points = kSecondChanceScore;
     if (gb::UiImage* bar = fillAmount.get()) bar->fill_amount = kSecondChanceScore;

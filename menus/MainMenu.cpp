@@ -7,6 +7,7 @@
 #include "audio_fx/FillUp.h"
 #include "audio_fx/LeftArrowEffect.h"
 #include "audio_fx/niddle.h"
+#include "core/ConfiguredLink.h"
 #include "core/named_objects.h"
 #include "core/persistent_keys.h"
 #include "core/scene_names.h"
@@ -107,8 +108,11 @@ gb::Task MainMenu::button_sequence() {
         if (i + 1 == std::size(kRow)) t.on_complete(*this, "ButtonsArrived");
     }
     co_await gb::wait(1);
-    for (int k = 1; k <= kShadows; ++k)
-        switch_named<gb::Sprite>(world(), "Button-Shadow" + std::to_string(k), true);
+    for (int k = 1; k <= kShadows; ++k) {
+        // A button put away for want of a configured link casts no shadow.
+        const gb::GameObject* b = world().find(kRow[k - 1].name);
+        switch_named<gb::Sprite>(world(), "Button-Shadow" + std::to_string(k), !b || !ConfiguredLink::hides(*b));
+    }
 }
 
 void MainMenu::ButtonsArrived() {

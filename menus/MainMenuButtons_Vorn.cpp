@@ -2,13 +2,13 @@
 
 #include <exception>
 
+#include "core/gated_link.h"
 #include "core/persistent_keys.h"
 #include "menus/menu_click.h"
 #include "platform/engine/host.h"
 #include "platform/engine/store.h"
 #include "platform/engine/world.h"
 #include "platform/services/error_reporter.h"
-#include "platform/services/links.h"
 
 void MainMenuButtons_Vorn::report(const std::exception& e) {
     gb::ErrorReporter::report(world(), e.what(), kFailureNote);
@@ -89,13 +89,13 @@ void MainMenuButtons_Vorn::ExitApplication() {
 }
 
 void MainMenuButtons_Vorn::MoreGames() {
-    gb::open_link(world(), gb::Link::MakerPage);
+    gated_link::open(world(), gate.get(), gb::Link::MakerPage);
 }
 
 void MainMenuButtons_Vorn::RateUsLink() {
-    gb::open_link(world(), gb::Link::StorePage);
+    gated_link::open(world(), gate.get(), gb::Link::StorePage);
 }
 
 void MainMenuButtons_Vorn::PrivacyPolicyLink() {
-    gb::open_link(world(), gb::Link::PrivacyPage);
+    gated_link::open(world(), gate.get(), gb::Link::PrivacyPage);
 }

@@ -17,6 +17,7 @@ public:
     gb::Ref<gb::GameObject> ExistPanel;  // exit panel
     gb::Ref<gb::GameObject> RateUs;      // rate panel
     gb::Ref<gb::GameObject> GDPRPanel;   // consent panel
+    gb::Ref<gb::GameObject> gate;        // the parental gate template, in front of every link out
     bool ispanel = false;                // a panel is open
 
     static void describe(gb::Describe<MainMenuButtons_Vorn>& d) {
@@ -24,6 +25,7 @@ public:
             .field("RateUs", &MainMenuButtons_Vorn::RateUs)
             .field("GDPRPanel", &MainMenuButtons_Vorn::GDPRPanel)
             .field("ispanel", &MainMenuButtons_Vorn::ispanel)
+            .field("gate", &MainMenuButtons_Vorn::gate)
             .method("ClosePanel", &MainMenuButtons_Vorn::ClosePanel)
             .method("CloseGDPRPanel", &MainMenuButtons_Vorn::CloseGDPRPanel)
             .method("ExitApplication", &MainMenuButtons_Vorn::ExitApplication)
@@ -41,6 +43,7 @@ public:
     // The consent was given: remembered, and the panel goes (no panel is open then).
     void CloseGDPRPanel();
     void ExitApplication();
+    // The links open behind the parental gate.
     void MoreGames();
     void RateUsLink();
     void PrivacyPolicyLink();

@@ -12,16 +12,22 @@ void MenuSelection::on_start() {
 }
 
 void MenuSelection::show_hint(const gb::AssetName& picture) {
-    gb::UiImage& image = *hint;
-    image.picture = picture.name;
-    image.set_enabled(true);
+    if (gb::UiImage* image = hint.get()) {
+        image->picture = picture.name;
+        image->set_enabled(true);
+    }
 }
 
 void MenuSelection::choose(int i, int shape, const std::vector<gb::AssetName>& pictures) {
     menu_click(world());
+    // The home button drops the menu orders (and their hint) at once and
+    // leaves a moment later: a dish tapped in between has no orders to go
+    // with, so the way home stands.
+    if (!hint) return;
+    if (i < 1 || static_cast<size_t>(i) > pictures.size()) return;
     menu_value = i - 1;
     chake_shap_cheak = shape;
-    show_hint(pictures.at(static_cast<size_t>(menu_value)));
+    show_hint(pictures[static_cast<size_t>(menu_value)]);
     world().scenes().load(scene::Cake_selection);
 }
 
@@ -41,5 +47,5 @@ void MenuSelection::RewardUserNow(int shape, int num) {
 }
 
 void MenuSelection::Right_btn() {
-    left->set_active(true);
+    if (gb::GameObject* prev = left.get()) prev->set_active(true);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "achievements/achievement_keys.h"
+#include "ads/retention/retention_ops.h"
 #include "core/corner_settings.h"
 #include "core/persistent_keys.h"
 #include "platform/engine/store.h"
@@ -103,7 +104,13 @@ void ParentsCorner::ToggleVoices() {
 
 void ParentsCorner::ToggleReminders() {
     if (!world().has_store()) return;
-    corner_settings::set_reminders(world().store(), !corner_settings::reminders_on(world().store()));
+    const bool on = !corner_settings::reminders_on(world().store());
+    corner_settings::set_reminders(world().store(), on);
+    // Off cancels the reminders still to come; on brings back those whose day is ahead.
+    if (on)
+        retention::ResumeReminders(world());
+    else
+        retention::CancelPendingReminders(world());
     refresh();
 }
 

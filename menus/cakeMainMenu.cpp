@@ -1,6 +1,8 @@
 #include "menus/cakeMainMenu.h"
 
+#include "ads/retention/retention_ops.h"
 #include "core/GameManager.h"
+#include "core/gated_link.h"
 #include "core/persistent_keys.h"
 #include "core/scene_names.h"
 #include "kitchen/prep/cake_selection_script.h"
@@ -10,7 +12,6 @@
 #include "platform/engine/store.h"
 #include "platform/engine/visuals.h"
 #include "platform/engine/world.h"
-#include "platform/services/links.h"
 
 void cakeMainMenu::on_start() {
     gb::World& w = world();
@@ -21,6 +22,9 @@ void cakeMainMenu::on_start() {
     gb::Store& store = w.store();
     if (!store.has_key(keys::firstTime)) store.set_int(keys::firstTime, 0);
     if (!store.has_key(keys::levelNo)) store.set_int(keys::levelNo, 0);
+    // The first main-menu start of an install plans the month of reminders
+    // (once: later starts find them planned).
+    retention::SetupNotificationForAMonth(w);
 }
 
 void cakeMainMenu::Play() {
@@ -83,17 +87,17 @@ void cakeMainMenu::ShowLevelFunc(gb::World& world) {
 }
 
 void cakeMainMenu::Rate_us() {
-    gb::open_link(world(), gb::Link::StorePage);
+    gated_link::open(world(), gate.get(), gb::Link::StorePage);
 }
 
 void cakeMainMenu::Rate_us_panle() {
-    gb::open_link(world(), gb::Link::StorePage);
+    gated_link::open(world(), gate.get(), gb::Link::StorePage);
 }
 
 void cakeMainMenu::More_games() {
-    gb::open_link(world(), gb::Link::MakerPage);
+    gated_link::open(world(), gate.get(), gb::Link::MakerPage);
 }
 
 void cakeMainMenu::pricacy_panale() {
-    gb::open_link(world(), gb::Link::PrivacyPage);
+    gated_link::open(world(), gate.get(), gb::Link::PrivacyPage);
 }

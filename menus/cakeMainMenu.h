@@ -33,6 +33,7 @@ public:
 
     gb::Ref<gb::GameObject> loading;
     gb::Ref<gb::GameObject> coinbar;
+    gb::Ref<gb::GameObject> gate;  // the parental gate template, in front of every link out
     std::vector<std::string> Levels_to_load;  // first scene of each level
     std::vector<int> Cake_For_Level;          // cake index of each level
     std::vector<int> cake_for_face_level;     // cream picture of each level's face step
@@ -40,6 +41,7 @@ public:
     static void describe(gb::Describe<cakeMainMenu>& d) {
         d.field("loading", &cakeMainMenu::loading)
             .field("coinbar", &cakeMainMenu::coinbar)
+            .field("gate", &cakeMainMenu::gate)
             .field("Levels_to_load", &cakeMainMenu::Levels_to_load)
             .field("Cake_For_Level", &cakeMainMenu::Cake_For_Level)
             .field("cake_for_face_level", &cakeMainMenu::cake_for_face_level)
@@ -76,6 +78,7 @@ public:
     // It reads only the world it is given, so it works after the menu is gone.
     static void ShowLevelFunc(gb::World& world);
 
+    // The links open behind the parental gate.
     void Rate_us();
     void Rate_us_panle();
     void More_games();

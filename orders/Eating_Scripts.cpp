@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "menus/scene_moves.h"
+#include "orders/falling_piece.h"
 #include "orders/judge_rules.h"
 #include "orders/placed_pieces.h"
 #include "platform/engine/animation.h"
@@ -128,6 +130,17 @@ void Eating_Scripts::on_pointer_pressed(const gb::PointerEvent& e) {
     invoke("hit_particle", kHitDelay);
 }
 
+void Eating_Scripts::press_through(const gb::PointerEvent& e) {
+    if (over_cake({e.world.x, e.world.y})) on_pointer_pressed(e);
+}
+
+bool Eating_Scripts::over_cake(gb::Vec2 at) const {
+    const gb::Placement placed = gb::placement_of(game_object());
+    for (const gb::Area* a : game_object().get_all<gb::Area>())
+        if (a->enabled() && gb::area_contains(*a, placed, at)) return true;
+    return false;
+}
+
 void Eating_Scripts::hit_particle() {
     gb::GameObject* h = hit.get();
     if (!h) return;
@@ -150,6 +163,9 @@ void Eating_Scripts::knock_pieces_off() {
         // A placed piece's area was switched off; it is its shape while it falls.
         if (piece->get_all<gb::Area>().empty()) piece->add<gb::Area>(gb::Area::circle(0.2f));
         for (gb::Area* a : piece->get_all<gb::Area>()) a->set_enabled(true);
+        if (!piece->get<falling_piece>()) scene_moves::add_effect<falling_piece>(*piece);
+        if (auto* hand_on = piece->get<falling_piece>())
+            hand_on->eater = game_object().get_ref<Eating_Scripts>();
         // A little push to the side, so the pieces tumble off rather than sink.
         gb::Random& rnd = world().random();
         body->velocity = {rnd.range(-1.5f, 1.5f), rnd.range(0.5f, 2.0f)};

@@ -48,6 +48,8 @@ public:
     void on_created() override;
     void on_start() override;
     void on_pointer_pressed(const gb::PointerEvent& e) override;
+    // A press that met a fallen piece first: a bite when it is over the cake.
+    void press_through(const gb::PointerEvent& e);
 
     void Ontap_To_eat();
     void Eat_agin();
@@ -62,6 +64,7 @@ private:
     void knock_pieces_off();
     void show_mood(const gb::Ref<gb::GameObject>& figure);
     void switch_done_button(bool on);
+    bool over_cake(gb::Vec2 at) const;
     void set_own_area(bool on);
 
     gb::Vec3 last_bite_{};

@@ -10,6 +10,7 @@
 #include "orders/Wating_for_hint_script.h"
 #include "orders/hint_off.h"
 #include "orders/hint_script.h"
+#include "orders/falling_piece.h"
 #include "orders/flying_star.h"
 #include "orders/random_orderGenrated.h"
 #include "orders/star_gotopos.h"
@@ -28,6 +29,7 @@ void register_orders_scripts(gb::ScriptRegistry& r) {
     r.add<Hint_button_script>("Hint_button_script");
     r.add<Hint_menu>("Hint_menu");
     r.add<Eating_Scripts>("Eating_Scripts");
+    r.add<falling_piece>("falling_piece");
     r.add<star_gotopos>("star_gotopos");
     r.add<star_random_spawn>("star_random_spawn");
     r.add<flying_star>("flying_star");

@@ -3,18 +3,17 @@
 #include "platform/engine/sound.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/world.h"
-#include "platform/services/ads.h"
 
 namespace reminder {
 
-void pulse_ad_caller(gb::World& world, const gb::Ref<gb::GameObject>& caller) {
+void pulse_ad_caller(gb::World& /*world*/, const gb::Ref<gb::GameObject>& caller) {
     gb::GameObject* c = caller.get();
     if (c && c->active_self()) return;
-    if (c) {
-        c->set_active(true);
-        c->set_active(false);
-    }
-    if (auto* ads = gb::AdService::of(world)) ads->show_interstitial();
+    if (!c) return;
+    // Only the scene's own caller object may ask: a reminder is mid-step, so
+    // the game places no interstitial there itself.
+    c->set_active(true);
+    c->set_active(false);
 }
 
 void grow(gb::GameObject& panel, float scale, double seconds) {

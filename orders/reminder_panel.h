@@ -11,8 +11,8 @@ class World;
 
 namespace reminder {
 
-// Asks for an interstitial through the world's ad service when `caller` is
-// hidden (or not wired), and pulses the caller object when there is one.
+// Pulses `caller` when it is hidden (an ad placement there decides). No ad is
+// asked for otherwise: a reminder is not a natural break.
 void pulse_ad_caller(gb::World& world, const gb::Ref<gb::GameObject>& caller);
 
 // The reminder panels grow to their shown scale; closing is at once.

@@ -19,6 +19,7 @@ target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Hint_button_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Hint_menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Eating_Scripts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/falling_piece.cpp
   ${CMAKE_CURRENT_LIST_DIR}/star_gotopos.cpp
   ${CMAKE_CURRENT_LIST_DIR}/star_random_spawn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/flying_star.cpp)

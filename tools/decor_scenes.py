@@ -6,6 +6,10 @@ rather than typed; change the layout here and run this again.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'scenes'))
+import level_rewards  # noqa: E402  the level end's reward and the failed panel's buttons
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
 
@@ -506,6 +510,7 @@ def decoration_cake():
 
 
 def write(doc):
+    level_rewards.add_to(doc)
     path = os.path.join(ROOT, 'scenes', doc['scene'] + '.json')
     with open(path, 'w') as f:
         json.dump(doc, f, indent=1)

@@ -6,6 +6,7 @@
 #include "core/persistent_keys.h"
 #include "core/LoadingHandeler_Vorn.h"
 #include "economy/CoinHandler.h"
+#include "economy/PopUpHandler.h"
 #include "menus/Menu_order_selection.h"
 #include "platform/engine/area.h"
 #include "platform/engine/easing.h"
@@ -109,6 +110,8 @@ void check_failed(const gb::Ref<gb::UiImage>& fill, const gb::Ref<gb::GameObject
 }
 
 void store_level_done(gb::World& world) {
+    // A cake from the menu book is no level: it opens nothing and marks nothing.
+    if (!GameManager::Instance().playing_level()) return;
     gb::Store& store = world.store();
     const int level = GameManager::Instance().levelNo;
     const int stored = store.get_int(keys::levelNo);
@@ -133,7 +136,21 @@ void reward_star(gb::World& world, const gb::Ref<gb::GameObject>& star, const gb
         copy.set_position({(static_cast<float>(k) - 2.0f) * step, 0, 0});
         copy.set_active(true);
     }
+    // Paid here, once; the level end's counter shows it with the big coins.
+    if (CoinHandler::Instance) ++GameManager::Instance()._TotalEarnCoin;
     add_coins(world, 1);
+}
+
+bool open_coin_shower() {
+    PopUpHandler* popups = PopUpHandler::Instance.get();
+    if (!popups || !popups->has_level_complete_shower()) return false;
+    popups->Active_LevelComplete_CoinPopUp();
+    return true;
+}
+
+bool coin_shower_up() {
+    PopUpHandler* popups = PopUpHandler::Instance.get();
+    return popups && popups->level_complete_shower_up();
 }
 
 void open_loader(gb::World& world, const gb::Ref<gb::GameObject>& loader, const std::string& scene) {

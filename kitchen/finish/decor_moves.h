@@ -63,13 +63,21 @@ void check_failed(const gb::Ref<gb::UiImage>& fill, const gb::Ref<gb::GameObject
 
 // --- free-mode progress: the level being played is done.
 // "levelNo" is raised when the level is the newest one; "levelC"+n stored.
+// A cake that is no level (GameManager::playing_level) stores nothing.
 void store_level_done(gb::World& world);
 
 // Pays `n` coins through the scene's wallet, when it has one.
 void add_coins(gb::World& world, int n);
 // Reward star `k` of five (k = 0..4): a copy of `star` in a row on `row`, and
-// one coin through the wallet. Both level ends (face and decoration) show it.
+// one coin through the wallet, counted with the scene's earned coins. Both
+// level ends (face and decoration) show it.
 void reward_star(gb::World& world, const gb::Ref<gb::GameObject>& star, const gb::Ref<gb::GameObject>& row, int k);
+
+// The level end's big-coin shower, where the scene's wallet has one: opens
+// it and says so; a scene without one goes straight on to its panel.
+bool open_coin_shower();
+// The shower or its counter is still up (the counter's next closes both).
+bool coin_shower_up();
 
 // Opens the loading screen (a copy of the template `loader`) for `scene`;
 // without a loader the scene is asked for at once.

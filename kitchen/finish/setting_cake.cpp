@@ -306,6 +306,8 @@ gb::Task setting_cake::level_complete() {
         decor::reward_star(world(), StarToShow, coin_panle, k);
         co_await gb::wait(k < 4 ? 0.1 : 1.0);
     }
+    // The big coins come before the panel, where the scene has them.
+    if (decor::open_coin_shower()) co_await gb::until([] { return !decor::coin_shower_up(); });
     show(levelCompleteGrid, true);
     show(ShinyParticle, true);
     decor::play_particles(ShinyParticle);

@@ -4,6 +4,7 @@
 
 #include "kitchen/finish/decoration_controler_script.h"
 #include "kitchen/finish/decor_moves.h"
+#include "kitchen/finish/toping_placing_MN1.h"
 #include "kitchen/prep/step_grammar.h"
 #include "menus/MenuSelection.h"
 #include "menus/Menu_order_selection.h"
@@ -33,27 +34,83 @@ void toping_placing_MN::on_start() {
     topping1_cheak = topping2_cheak = topping3_cheak = topping4_cheak = true;
 }
 
-gb::GameObject* toping_placing_MN::make_piece(gb::Vec3 at) {
+template <class P>
+gb::GameObject* toping_placing_MN::make_piece(P& placer, gb::Vec3 at) {
+    gb::World& w = placer.world();
     auto* ctrl = decoration_controler_script::inst.get();
     const int choice = ctrl ? ctrl->cheak_val : 0;
-    const gb::Ref<gb::GameObject>* candles[] = {&candle1, &candle2, &candle3};
+    const gb::Ref<gb::GameObject>* candles[] = {&placer.candle1, &placer.candle2, &placer.candle3};
     if (choice >= kFirstCandle && choice < kFirstCandle + 3) {
         const int k = choice - kFirstCandle;
         gb::GameObject* original = candles[k]->get();
         if (!original) return nullptr;
-        gb::GameObject& copy = world().instantiate(*original, at);
+        gb::GameObject& copy = w.instantiate(*original, at);
         if (copy.child_count() > 0) {
             gb::GameObject* picture = copy.child(0);
             picture->set_scale({1, 1, 1});
             picture->set_position({0, kCandleRise[k], 0});
-            if (auto* s = picture->get<gb::Sprite>()) s->order = count;
+            if (auto* s = picture->get<gb::Sprite>()) s->order = placer.count;
         }
         return &copy;
     }
-    gb::GameObject* original = prefabe_object.get();
+    gb::GameObject* original = placer.prefabe_object.get();
     if (!original) return nullptr;
-    return &world().instantiate(*original, at);
+    return &w.instantiate(*original, at);
 }
+
+template <class P>
+void toping_placing_MN::place(P& placer, gb::GameObject& piece, float scale) {
+    placer.prefab_list.push_back(piece.ref());
+    const auto* ctrl = decoration_controler_script::inst.get();
+    const int mode = mainMenuScript::Mode;
+    gb::GameObject* holder = nullptr;
+    if (ctrl) {
+        if (mode == mainMenuScript::kOrderMode)
+            holder = ctrl->tray.get();
+        else if (mode == mainMenuScript::kFreeMode)
+            holder = ctrl->trya_free.get();
+        else if (mode == mainMenuScript::kMenuMode)
+            holder = MenuSelection::chake_shap_cheak == MenuSelection::kWithoutFace ? ctrl->free_mode_tray.get()
+                                                                                    : ctrl->tray.get();
+    }
+    if (holder) piece.set_parent(holder, true);
+    piece.set_scale({scale, scale, scale});
+    if (mode == mainMenuScript::kOrderMode) gb::tween::move_local_z(piece, 0, kSettleSeconds);
+    if (auto* sprite = piece.get<gb::Sprite>()) sprite->order = placer.count;
+    placer.instantiateObj = placer.isMouseDown = placer.insideToping = true;
+    placer.lastObject = placer.active_object = piece.ref();
+}
+
+template <class P>
+void toping_placing_MN::carry(P& placer) {
+    gb::World& w = placer.world();
+    const gb::InputState& in = w.input();
+    if (placer.isMouseDown)
+        if (gb::GameObject* piece = placer.lastObject.get()) {
+            gb::Vec3 p = w.camera().screen_to_world(in.pointer);
+            piece->set_world_position({p.x, p.y, piece->world_position().z});
+        }
+    if (!in.pointer_went_up) return;
+    placer.isMouseDown = false;
+    auto& list = placer.prefab_list;
+    drop_dead(list);
+    if (!placer.insideToping && placer.instantiateObj) {
+        if (!list.empty()) {
+            if (gb::GameObject* last = list.back().get()) w.destroy(*last);
+            list.pop_back();
+        }
+    } else if (placer.insideToping && !list.empty()) {
+        decor::set_area(list.back(), false);
+    }
+    placer.instantiateObj = false;
+}
+
+template gb::GameObject* toping_placing_MN::make_piece(toping_placing_MN&, gb::Vec3);
+template gb::GameObject* toping_placing_MN::make_piece(toping_placing_MN1&, gb::Vec3);
+template void toping_placing_MN::place(toping_placing_MN&, gb::GameObject&, float);
+template void toping_placing_MN::place(toping_placing_MN1&, gb::GameObject&, float);
+template void toping_placing_MN::carry(toping_placing_MN&);
+template void toping_placing_MN::carry(toping_placing_MN1&);
 
 void toping_placing_MN::on_pointer_pressed(const gb::PointerEvent& event) {
     if (game_object().name() != kOwnName) return;
@@ -70,27 +127,10 @@ void toping_placing_MN::on_pointer_pressed(const gb::PointerEvent& event) {
         decor::play(ctrl->win);
         ctrl->cv = true;
     }
-    gb::GameObject* piece = make_piece(at);
+    gb::GameObject* piece = make_piece(*this, at);
     if (!piece) return;
-    prefab_list.push_back(piece->ref());
-
+    place(*this, *piece, s);
     const int mode = mainMenuScript::Mode;
-    gb::GameObject* holder = nullptr;
-    if (ctrl) {
-        if (mode == mainMenuScript::kOrderMode)
-            holder = ctrl->tray.get();
-        else if (mode == mainMenuScript::kFreeMode)
-            holder = ctrl->trya_free.get();
-        else if (mode == mainMenuScript::kMenuMode)
-            holder = MenuSelection::chake_shap_cheak == MenuSelection::kWithoutFace ? ctrl->free_mode_tray.get()
-                                                                                    : ctrl->tray.get();
-    }
-    if (holder) piece->set_parent(holder, true);
-    piece->set_scale({s, s, s});
-    if (mode == mainMenuScript::kOrderMode) gb::tween::move_local_z(*piece, 0, kSettleSeconds);
-    if (auto* sprite = piece->get<gb::Sprite>()) sprite->order = count;
-    instantiateObj = isMouseDown = insideToping = true;
-    lastObject = active_object = piece->ref();
     // The score is judged first, so the failed panel follows the placement that used it up.
     if (mode == mainMenuScript::kMenuMode) {
         Cheak_1();
@@ -109,25 +149,7 @@ void toping_placing_MN::forget(const gb::GameObject& piece) {
 }
 
 void toping_placing_MN::on_frame() {
-    gb::World& w = world();
-    const gb::InputState& in = w.input();
-    if (isMouseDown)
-        if (gb::GameObject* piece = lastObject.get()) {
-            gb::Vec3 p = w.camera().screen_to_world(in.pointer);
-            piece->set_world_position({p.x, p.y, piece->world_position().z});
-        }
-    if (!in.pointer_went_up) return;
-    isMouseDown = false;
-    drop_dead(prefab_list);
-    if (!insideToping && instantiateObj) {
-        if (!prefab_list.empty()) {
-            if (gb::GameObject* last = prefab_list.back().get()) w.destroy(*last);
-            prefab_list.pop_back();
-        }
-    } else if (insideToping && !prefab_list.empty()) {
-        decor::set_area(prefab_list.back(), false);
-    }
-    instantiateObj = false;
+    carry(*this);
 }
 
 void toping_placing_MN::Destbine() {

@@ -75,6 +75,17 @@ public:
     // Forgets a piece that is leaving the cake (the burst cap); not removed here.
     void forget(const gb::GameObject& piece);
 
-private:
-    gb::GameObject* make_piece(gb::Vec3 at);
+    // The steps the quiet placer (toping_placing_MN1) takes alike, over either placer P.
+    // A new piece at `at`: the chosen candle (its picture raised above the
+    // stick), else a copy of the topping template.
+    template <class P>
+    static gb::GameObject* make_piece(P& placer, gb::Vec3 at);
+    // The new piece goes on the mode's tray at that scale, drawn above the
+    // earlier ones, and is held by the finger.
+    template <class P>
+    static void place(P& placer, gb::GameObject& piece, float scale);
+    // The held piece follows the finger; at the release it stays (its area
+    // off) if it never left the cake, and is taken away if it did.
+    template <class P>
+    static void carry(P& placer);
 };

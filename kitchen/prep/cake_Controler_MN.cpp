@@ -24,36 +24,12 @@ using kitchen::play_sound;
 using kitchen::set_shown;
 using kitchen::stop_particles;
 
-// The picture of a world or UI visual on the object.
-void set_picture(const gb::Ref<gb::GameObject>& obj, const std::string& picture) {
-    gb::GameObject* o = obj.get();
-    if (!o || picture.empty()) return;
-    for (auto* s : o->get_all<gb::Sprite>()) s->picture = picture;
-    for (auto* i : o->get_all<gb::UiImage>()) i->picture = picture;
-}
-
-void show_picture(const gb::Ref<gb::GameObject>& obj, bool shown) {
-    if (gb::GameObject* o = obj.get()) kitchen::show_picture(*o, shown);
-}
-
-void set_tappable(const gb::Ref<gb::GameObject>& obj, bool on) {
-    if (gb::GameObject* o = obj.get()) kitchen::set_tappable(*o, on);
-}
-
-gb::Tween move_local(const gb::Ref<gb::GameObject>& obj, gb::Vec3 to, double seconds) {
-    if (gb::GameObject* o = obj.get()) return gb::tween::move_local(*o, to, seconds);
-    return {};
-}
-
-gb::Tween rotate_local(const gb::Ref<gb::GameObject>& obj, float degrees, double seconds) {
-    if (gb::GameObject* o = obj.get()) return gb::tween::rotate_local(*o, degrees, seconds);
-    return {};
-}
-
-gb::Tween grow(const gb::Ref<gb::GameObject>& obj, float to, double seconds) {
-    if (gb::GameObject* o = obj.get()) return gb::tween::scale(*o, gb::Vec2{to, to}, seconds);
-    return {};
-}
+using kitchen::grow;
+using kitchen::move_local;
+using kitchen::rotate_local;
+using kitchen::set_picture;
+using kitchen::set_tappable;
+using kitchen::show_picture;
 
 bool in_mode(int mode) {
     return mainMenuScript::Mode == mode;
@@ -63,37 +39,11 @@ bool in_mode(int mode) {
 
 void cake_Controler_MN::describe(gb::Describe<cake_Controler_MN>& d) {
     using C = cake_Controler_MN;
-    d.field("Milk", &C::Milk)
-        .field("suger", &C::suger)
-        .field("eggs_holder", &C::eggs_holder)
-        .field("butter_holder", &C::butter_holder)
-        .field("butter", &C::butter)
-        .field("flour", &C::flour)
-        .field("flour_spone", &C::flour_spone)
-        .field("spone_suger", &C::spone_suger)
-        .field("milk_in_bowl", &C::milk_in_bowl)
-        .field("suger_in_bowl", &C::suger_in_bowl)
-        .field("flour_in_bowl", &C::flour_in_bowl)
-        .field("fruite_in_bowl", &C::fruite_in_bowl)
-        .field("Milk_powder", &C::Milk_powder)
-        .field("hand", &C::hand)
-        .field("hand2", &C::hand2)
-        .field("rotation_icon", &C::rotation_icon)
-        .field("belander", &C::belander)
-        .field("bowl", &C::bowl)
-        .field("fruitPlate", &C::fruitPlate)
-        .field("furite", &C::furite)
-        .field("FuritePanle", &C::FuritePanle)
+    describe_counter(d);
+    d.field("FuritePanle", &C::FuritePanle)
         .field("panle_furit", &C::panle_furit)
         .field("fruit_hand", &C::fruit_hand)
         .field("hand_palte", &C::hand_palte)
-        .field("im", &C::im)
-        .field("fruite_sprites", &C::fruite_sprites)
-        .field("sugerParticles", &C::sugerParticles)
-        .field("flour_particle", &C::flour_particle)
-        .field("milk_particles", &C::milk_particles)
-        .field("level_complete", &C::level_complete)
-        .field("Next_btn", &C::Next_btn)
         .field("Loading_bar", &C::Loading_bar)
         .field("FillBar", &C::FillBar)
         .field("star", &C::star)
@@ -179,68 +129,17 @@ void cake_Controler_MN::on_destroyed() {
 }
 
 gb::Task cake_Controler_MN::Adding_item() {
-    if (cheak && !touch_cheak) co_return;
-    if (milk_poured_) co_return;  // a second tap or tilt during the pour pours nothing more
-    milk_poured_ = true;
-    rotate_local(Milk, kPourAngle, 0.1);
-    co_await gb::wait(0.2);
-
-    play_particles(milk_particles);
-    if (gb::GameObject* m = Milk.get()) kitchen::set_touchable(*m, false);
-    kitchen::play_named_sound(world(), kMilkSound);
-    show_picture(rotation_icon, false);
-    co_await gb::wait(1.0);
-
-    grow(milk_in_bowl, 1, 2.0);
-    stop_particles(milk_particles);
-    co_await gb::wait(1.0);
-
-    kitchen::stop_named_sound(world(), kMilkSound);
-    show_picture(Milk_powder, false);
-    move_local(Milk, {kOutOfView, 0, 0}, 1.0);
-    rotate_local(Milk, 0, 0.1);
-    if (gb::GameObject* b = butter.get()) kitchen::make_available(*b);
-    touch_cheak = false;
-    play_sound(butter_holder);
+    return pour_milk(world(), {.carton_leaves_touch = true, .settle_seconds = 1.0, .ends_tilt = false});
 }
 
 gb::Task cake_Controler_MN::Adding_suger() {
-    if (cheak && !touch_cheak) co_return;
-    if (sugar_poured_) co_return;
-    sugar_poured_ = true;
-    rotate_local(suger, kPourAngle, 0.1);
-    play_particles(sugerParticles);
-    kitchen::play_named_sound(world(), kSugarSound);
-    show_picture(Milk_powder, true);
-    show_picture(rotation_icon, false);
-    grow(suger_in_bowl, 1, 6.0);
-    co_await gb::wait(2.0);
-
-    stop_particles(sugerParticles);
-    kitchen::stop_named_sound(world(), kSugarSound);
-    move_local(suger, {kOutOfView, 0, 0}, 1.0);
-    rotate_local(suger, 0, 0.1);
-    if (gb::GameObject* s = flour_spone.get()) kitchen::make_available(*s);
-    cheak = false;  // touch_cheak stays set: no prop that reads it is left
-    play_sound(suger);
+    // touch_cheak stays set: no prop that reads it is left
+    return pour_sugar(world(), &PourFlags::cheak);
 }
 
 gb::Task cake_Controler_MN::Adding_flour() {
-    if (flour_poured_) co_return;
-    flour_poured_ = true;
-    play_particles(flour_particle);
-    grow(spone_suger, 0.5f, 3.0);
-    kitchen::play_named_sound(world(), kSugarSound);
-    co_await gb::wait(1.0);
-
-    show_picture(flour_in_bowl, true);
-    grow(flour_in_bowl, 1, 3.0);
-    co_await gb::wait(1.0);
-
-    stop_particles(flour_particle);
-    kitchen::stop_named_sound(world(), kSugarSound);
-    move_local(flour, {kOutOfView, 0, 0}, 0.5);
-    co_await gb::wait(0.5);
+    if (!first_time(flour_poured_)) co_return;
+    co_await pour_flour(world(), 3.0, 3.0);
 
     play_sound(fruitPlate);
     if (in_mode(mainMenuScript::kOrderMode) || in_mode(mainMenuScript::kFreeMode)) play_sound(add_fruite_sound);
@@ -248,16 +147,14 @@ gb::Task cake_Controler_MN::Adding_flour() {
         show_picture(fruit_hand, true);
         set_tappable(fruitPlate, true);
         kitchen::enable_animation(fruitPlate);
-    } else if (gb::GameObject* f = furite.get()) {
-        kitchen::make_available(*f);
+    } else {
+        kitchen::make_available(furite);
     }
 }
 
 gb::Task cake_Controler_MN::After_Fruite() {
-    if (mixer_called_) co_return;
-    mixer_called_ = true;
-    move_local(belander, kMixerArrival, 1.0).ease(gb::Ease::InOutBounce);
-    co_await gb::wait(1.0);
+    if (!first_time(mixer_called_)) co_return;
+    co_await bring_mixer();
 
     kitchen::enable_animation(hand_palte, false);
     show_picture(hand_palte, false);
@@ -324,7 +221,7 @@ void cake_Controler_MN::Next_furite_plate() {
         const int row = GameManager::Instance().levelNo - kFirstFruitLevel;
         if (row >= 0 && row < kPanelFruitLevels) show_fruit_picture(row);
     }
-    if (gb::GameObject* f = furite.get()) kitchen::make_available(*f);
+    kitchen::make_available(furite);
     set_tappable(fruitPlate, false);
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "kitchen/prep/PourFlags.h"
+#include "kitchen/prep/mixing_counter.h"
 #include "platform/engine/describe.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/math.h"
@@ -19,13 +19,10 @@
 #include "platform/engine/script.h"
 #include "platform/engine/visuals.h"
 
-class cake_Controler_MN : public gb::Script, public PourFlags {
+class cake_Controler_MN : public gb::Script, public kitchen::MixingCounter {
 public:
     static constexpr float kStarStart = 180;
     static constexpr gb::Vec3 kStarPlace{kStarStart, -60, 0};
-    static constexpr float kPourAngle = 70;
-    static constexpr float kOutOfView = 10000;
-    static constexpr gb::Vec3 kMixerArrival{-354, 57, 0};
     static constexpr gb::Vec3 kPanelOpen{0, 0, 0};
     static constexpr double kPanelSlide = 1.0;
     static constexpr double kPanelArm = 1.5;
@@ -34,8 +31,6 @@ public:
     static constexpr int kLevelFruit[] = {0, 1, 2, 1, 0, 2};
     // The fruit panel's own table covers levels 18 to 20 only.
     static constexpr int kPanelFruitLevels = 3;
-    static constexpr const char* kMilkSound = "milk_sound";
-    static constexpr const char* kSugarSound = "addsugr";
     static constexpr const char* kFruitSound = "add_fruit";
 
     // The scene's live controller; empty once its object is gone.
@@ -43,17 +38,11 @@ public:
     // The x of the menu-mode score star; 180 when the screen starts, lowered by faults.
     static inline float star_pos = kStarStart;
 
-    gb::Ref<gb::GameObject> Milk, suger, eggs_holder, butter_holder, butter, flour, flour_spone, spone_suger;
-    gb::Ref<gb::GameObject> milk_in_bowl, suger_in_bowl, flour_in_bowl, fruite_in_bowl, Milk_powder;
-    gb::Ref<gb::GameObject> hand, hand2, rotation_icon, belander, bowl;
-    gb::Ref<gb::GameObject> fruitPlate, furite, FuritePanle, panle_furit, fruit_hand, hand_palte;
-    gb::Ref<gb::GameObject> im;
-    std::vector<gb::AssetName> fruite_sprites;
-    gb::Ref<gb::GameObject> sugerParticles, flour_particle, milk_particles, level_complete;
-    gb::Ref<gb::GameObject> Next_btn, Loading_bar, star, hint_button;
+    // Besides the shared counter: the fruit panel of menu mode and the menu score.
+    gb::Ref<gb::GameObject> FuritePanle, panle_furit, fruit_hand, hand_palte;
+    gb::Ref<gb::GameObject> Loading_bar, star, hint_button;
     gb::Ref<gb::UiImage> FillBar;
     gb::Ref<gb::GameObject> retray, next_fruite, loading, coin_panle, add_fruite_sound;
-    bool ratation_cheak = false;
 
     static void describe(gb::Describe<cake_Controler_MN>& d);
 
@@ -78,10 +67,4 @@ private:
     void set_up_for_mode();
     // Fruit picture i on the fruit to drop and on the fruit in the bowl.
     void show_fruit_picture(int i);
-
-    // Each pour and the mixer's arrival happen once, however often they are asked for.
-    bool milk_poured_ = false;
-    bool sugar_poured_ = false;
-    bool flour_poured_ = false;
-    bool mixer_called_ = false;
 };

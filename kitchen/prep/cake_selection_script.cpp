@@ -1,6 +1,7 @@
 #include "kitchen/prep/cake_selection_script.h"
 
 #include "core/scene_names.h"
+#include "kitchen/prep/recipe_cake.h"
 #include "kitchen/prep/recipe_choice.h"
 #include "menus/cakeMainMenu.h"
 #include "menus/mainMenuScript.h"
@@ -26,6 +27,7 @@ void cake_selection_script::on_start() {
     cakeMainMenu::hint_active = false;
     for (const char* counter : kDoorCounters)
         if (const auto* s = w.registry().find_static(counter)) s->write("0");
+    if (mainMenuScript::Mode == mainMenuScript::kFreeMode) recipe_cake::mark_cake_choice(w);
     cakeMainMenu::ShowLevelFunc(w);
     switch (mainMenuScript::Mode) {
         case mainMenuScript::kMenuMode:

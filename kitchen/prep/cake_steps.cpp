@@ -12,6 +12,7 @@
 #include "platform/engine/particles.h"
 #include "platform/engine/sound.h"
 #include "platform/engine/tween.h"
+#include "platform/engine/visuals.h"
 #include "platform/engine/world.h"
 
 namespace kitchen {
@@ -104,6 +105,40 @@ void play_state(gb::GameObject& obj, std::string_view state) {
 
 void set_shown(const gb::Ref<gb::GameObject>& obj, bool shown) {
     if (gb::GameObject* o = obj.get()) o->set_active(shown);
+}
+
+void show_picture(const gb::Ref<gb::GameObject>& obj, bool shown) {
+    if (gb::GameObject* o = obj.get()) show_picture(*o, shown);
+}
+
+void set_picture(const gb::Ref<gb::GameObject>& obj, const std::string& picture) {
+    gb::GameObject* o = obj.get();
+    if (!o || picture.empty()) return;
+    for (auto* s : o->get_all<gb::Sprite>()) s->picture = picture;
+    for (auto* i : o->get_all<gb::UiImage>()) i->picture = picture;
+}
+
+void set_tappable(const gb::Ref<gb::GameObject>& obj, bool on) {
+    if (gb::GameObject* o = obj.get()) set_tappable(*o, on);
+}
+
+void make_available(const gb::Ref<gb::GameObject>& obj) {
+    if (gb::GameObject* o = obj.get()) make_available(*o);
+}
+
+gb::Tween move_local(const gb::Ref<gb::GameObject>& obj, gb::Vec3 to, double seconds) {
+    if (gb::GameObject* o = obj.get()) return gb::tween::move_local(*o, to, seconds);
+    return {};
+}
+
+gb::Tween rotate_local(const gb::Ref<gb::GameObject>& obj, float degrees, double seconds) {
+    if (gb::GameObject* o = obj.get()) return gb::tween::rotate_local(*o, degrees, seconds);
+    return {};
+}
+
+gb::Tween grow(const gb::Ref<gb::GameObject>& obj, float to, double seconds) {
+    if (gb::GameObject* o = obj.get()) return gb::tween::scale(*o, gb::Vec2{to, to}, seconds);
+    return {};
 }
 
 }  // namespace kitchen

@@ -5,8 +5,12 @@
 // Every call skips an object that is not wired or already gone.
 #include <string_view>
 
+#include <string>
+
 #include "platform/engine/handle.h"
+#include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "platform/engine/tween.h"
 
 namespace gb {
 class World;
@@ -52,5 +56,15 @@ void play_state(gb::GameObject& obj, std::string_view state);
 
 // Shows or hides a wired object (the object itself, not only its picture).
 void set_shown(const gb::Ref<gb::GameObject>& obj, bool shown);
+
+// The wired-object forms the mixing controllers work with; each skips an
+// object that is not wired or already gone (a tween on nothing is empty).
+void show_picture(const gb::Ref<gb::GameObject>& obj, bool shown);
+void set_picture(const gb::Ref<gb::GameObject>& obj, const std::string& picture);
+void set_tappable(const gb::Ref<gb::GameObject>& obj, bool on);
+void make_available(const gb::Ref<gb::GameObject>& obj);
+gb::Tween move_local(const gb::Ref<gb::GameObject>& obj, gb::Vec3 to, double seconds);
+gb::Tween rotate_local(const gb::Ref<gb::GameObject>& obj, float degrees, double seconds);
+gb::Tween grow(const gb::Ref<gb::GameObject>& obj, float to, double seconds);
 
 }  // namespace kitchen

@@ -11,29 +11,14 @@
 
 namespace {
 
+using kitchen::grow;
+using kitchen::move_local;
 using kitchen::play_particles;
 using kitchen::play_sound;
+using kitchen::rotate_local;
+using kitchen::show_picture;
 using kitchen::stop_particles;
 using kitchen::stop_sound;
-
-gb::Tween move_local(const gb::Ref<gb::GameObject>& obj, gb::Vec3 to, double seconds) {
-    if (gb::GameObject* o = obj.get()) return gb::tween::move_local(*o, to, seconds);
-    return {};
-}
-
-gb::Tween rotate_local(const gb::Ref<gb::GameObject>& obj, float degrees, double seconds) {
-    if (gb::GameObject* o = obj.get()) return gb::tween::rotate_local(*o, degrees, seconds);
-    return {};
-}
-
-gb::Tween grow(const gb::Ref<gb::GameObject>& obj, float to, double seconds) {
-    if (gb::GameObject* o = obj.get()) return gb::tween::scale(*o, gb::Vec2{to, to}, seconds);
-    return {};
-}
-
-void show_picture(const gb::Ref<gb::GameObject>& obj, bool shown) {
-    if (gb::GameObject* o = obj.get()) kitchen::show_picture(*o, shown);
-}
 
 void tilt(const gb::Ref<gb::GameObject>& obj, bool on) {
     if (gb::GameObject* o = obj.get()) kitchen::set_cookies_tilt(*o, on);

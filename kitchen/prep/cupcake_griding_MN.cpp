@@ -27,14 +27,7 @@ void cupcake_griding_MN::on_overlap_begin(gb::GameObject& other, gb::AreaKind) {
     if (mixing_ || !mixer || other.name() != mixer->name() || !own()) return;
     if (!kitchen::has_drag_script(game_object())) return;  // the bowl is carried, not pushed in
     mixing_ = true;
-    cupcake_mixing_controler* c = controller();
-    if (c) kitchen::set_shown(c->hand, false);
-    gb::GameObject& bowl = game_object();
-    bowl.set_scale({kBowlScale, kBowlScale, 1});
-    if (gb::GameObject* holder = second_object.get()) bowl.set_parent(holder);
-    kitchen::remove_drag_script(bowl);
-    kitchen::set_touchable(bowl, false);
-    if (c) kitchen::set_shown(c->hand2, false);
+    settle_in_mixer(second_object, kBowlScale);
     start_sequence(mix());
 }
 
@@ -56,10 +49,7 @@ gb::Task cupcake_griding_MN::mix() {
     co_await gb::wait(1.0);
 
     if (auto* own_sound = game_object().get<gb::SoundSource>()) own_sound->stop();
-    if (cupcake_mixing_controler* c = controller()) {
-        kitchen::play_particles(c->level_complete);
-        kitchen::set_shown(c->Next_btn, true);
-    }
+    show_mixed();
     kitchen::play_sound(win_sound);
     kitchen::set_shown(layer, false);
 }

@@ -7,7 +7,7 @@
 class cupcake_mixing_working_MN : public kitchen::CupcakePourableProp {
 public:
     static constexpr gb::Vec3 kPark{290, 233, 0};
-    cupcake_mixing_working_MN() : CupcakePourableProp(kPark, "Adding_item") {}
+    cupcake_mixing_working_MN() : MixingPourable(kPark, "Adding_item") {}
     static void describe(gb::Describe<cupcake_mixing_working_MN>& d) {
         d.field("thisGameObject", own_field<cupcake_mixing_working_MN>());
     }
@@ -16,7 +16,7 @@ public:
 class cupCake_suger_working_MN : public kitchen::CupcakePourableProp {
 public:
     static constexpr gb::Vec3 kPark{299, 233, 0};
-    cupCake_suger_working_MN() : CupcakePourableProp(kPark, "Adding_suger") {}
+    cupCake_suger_working_MN() : MixingPourable(kPark, "Adding_suger") {}
     static void describe(gb::Describe<cupCake_suger_working_MN>& d) {
         d.field("thisGameObject", own_field<cupCake_suger_working_MN>());
     }
@@ -25,7 +25,7 @@ public:
 class cupcake_bakingPowder_MN : public kitchen::CupcakePourableProp {
 public:
     static constexpr gb::Vec3 kPark{299, 233, 0};
-    cupcake_bakingPowder_MN() : CupcakePourableProp(kPark, "Adding_BakingPowder") {}
+    cupcake_bakingPowder_MN() : MixingPourable(kPark, "Adding_BakingPowder") {}
     static void describe(gb::Describe<cupcake_bakingPowder_MN>& d) {
         d.field("thisGameObject", own_field<cupcake_bakingPowder_MN>());
     }

@@ -2,8 +2,6 @@
 target_sources(gb_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_mixing_controler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_prop.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cup_cake_butter_working_MN.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_eggs.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cupcake_flour_working_MN.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_griding_MN.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cupcake_register.cpp)

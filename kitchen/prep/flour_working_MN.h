@@ -3,18 +3,11 @@
 // controller away, goes beside the bowl, tips, and the controller pours.
 #include "kitchen/prep/cake_prop.h"
 
-class flour_working_MN : public kitchen::CakeProp {
+class flour_working_MN : public kitchen::MixingFlourSpoon<cake_Controler_MN> {
 public:
     static constexpr gb::Vec3 kBesideBowl{732, 83, 0};
-    static constexpr float kTipAngle = 30;
 
-    gb::Ref<gb::GameObject> suger;
+    flour_working_MN() : MixingFlourSpoon(kBesideBowl) {}
 
-    static void describe(gb::Describe<flour_working_MN>& d) {
-        d.field("thisGameObject", own_field<flour_working_MN>()).field("suger", &flour_working_MN::suger);
-    }
-
-    void on_pointer_pressed(const gb::PointerEvent&) override;
-    void on_pointer_released(const gb::PointerEvent&) override;
-    void on_overlap_begin(gb::GameObject& other, gb::AreaKind) override;
+    static void describe(gb::Describe<flour_working_MN>& d) { describe_spoon(d); }
 };

@@ -34,14 +34,7 @@ void ingirident_animation_MN::on_overlap_begin(gb::GameObject& other, gb::AreaKi
     const gb::GameObject* mixer = otherGameObect.get();
     if (mixing_ || !mixer || other.name() != mixer->name() || !own()) return;
     mixing_ = true;
-    cake_Controler_MN* c = controller();
-    if (c) kitchen::set_shown(c->hand, false);
-    gb::GameObject& bowl = game_object();
-    bowl.set_scale({kBowlScale, kBowlScale, 1});
-    if (gb::GameObject* holder = second_object.get()) bowl.set_parent(holder);
-    kitchen::remove_drag_script(bowl);
-    kitchen::set_touchable(bowl, false);
-    if (c) kitchen::set_shown(c->hand2, false);
+    settle_in_mixer(second_object, kBowlScale);
     start_sequence(mix());
 }
 
@@ -70,9 +63,6 @@ gb::Task ingirident_animation_MN::mix() {
 
     kitchen::set_shown(layer, false);
     if (auto* own_sound = game_object().get<gb::SoundSource>()) own_sound->stop();
-    if (cake_Controler_MN* c = controller()) {
-        kitchen::play_particles(c->level_complete);
-        kitchen::set_shown(c->Next_btn, true);
-    }
+    show_mixed();
     kitchen::play_sound(Level_complete_sound);
 }

@@ -6,7 +6,7 @@ class mixing_working_MN : public kitchen::PourableProp {
 public:
     static constexpr gb::Vec3 kPark{300, 380, 0};
 
-    mixing_working_MN() : PourableProp(kPark, "Adding_item") {}
+    mixing_working_MN() : MixingPourable(kPark, "Adding_item") {}
 
     static void describe(gb::Describe<mixing_working_MN>& d) { d.field("thisGameObject", own_field<mixing_working_MN>()); }
 };

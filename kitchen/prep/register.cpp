@@ -14,6 +14,7 @@
 #include "kitchen/prep/Spaceship.h"
 #include "kitchen/prep/cookies_Drag_MN.h"
 #include "kitchen/prep/cake_selection_script.h"
+#include "kitchen/prep/recipe_cake.h"
 #include "kitchen/prep/cookies_selection_script_MN.h"
 #include "kitchen/prep/cup_cake_selection_MN.h"
 #include "kitchen/prep/cupcake_Drag_MN.h"
@@ -45,6 +46,7 @@ void register_kitchen_prep_helpers(gb::ScriptRegistry& r) {
 
     // The recipe choices.
     r.add<cake_selection_script>("cake_selection_script");
+    r.add<recipe_cake>("recipe_cake");
     r.add<cup_cake_selection_MN>("cup_cake_selection_MN");
     r.add<cookies_selection_script_MN>("cookies_selection_script_MN");
 

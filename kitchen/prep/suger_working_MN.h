@@ -6,7 +6,7 @@ class suger_working_MN : public kitchen::PourableProp {
 public:
     static constexpr gb::Vec3 kPark{260, 213, 0};
 
-    suger_working_MN() : PourableProp(kPark, "Adding_suger") {}
+    suger_working_MN() : MixingPourable(kPark, "Adding_suger") {}
 
     static void describe(gb::Describe<suger_working_MN>& d) { d.field("thisGameObject", own_field<suger_working_MN>()); }
 };

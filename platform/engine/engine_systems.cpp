@@ -1,6 +1,7 @@
 #include "platform/engine/engine_systems.h"
 
 #include "platform/engine/animation.h"
+#include "platform/engine/live_pictures.h"
 #include "platform/engine/overlap_system.h"
 #include "platform/engine/particles.h"
 #include "platform/engine/pointer_system.h"
@@ -16,7 +17,8 @@ EngineSystems::EngineSystems()
       animations_(std::make_unique<AnimationSystem>()),
       particles_(std::make_unique<ParticleSystem>()),
       sounds_(std::make_unique<SoundSystem>()),
-      overlaps_(std::make_unique<OverlapSystem>()) {}
+      overlaps_(std::make_unique<OverlapSystem>()),
+      live_pictures_(std::make_unique<LivePictures>()) {}
 
 EngineSystems::~EngineSystems() = default;
 
@@ -28,6 +30,7 @@ void EngineSystems::attach(World& world) {
     world.add_system(*particles_);
     world.add_system(*sounds_);
     world.add_system(*overlaps_);
+    world.add_system(*live_pictures_);
 }
 
 }  // namespace gb

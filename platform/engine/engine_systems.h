@@ -12,6 +12,7 @@ class AnimationSystem;
 class ParticleSystem;
 class SoundSystem;
 class OverlapSystem;
+class LivePictures;
 
 class EngineSystems {
 public:
@@ -28,6 +29,7 @@ public:
     ParticleSystem& particles() { return *particles_; }
     SoundSystem& sounds() { return *sounds_; }
     OverlapSystem& overlaps() { return *overlaps_; }
+    LivePictures& live_pictures() { return *live_pictures_; }
 
 private:
     std::unique_ptr<PointerSystem> pointer_;
@@ -36,6 +38,7 @@ private:
     std::unique_ptr<ParticleSystem> particles_;
     std::unique_ptr<SoundSystem> sounds_;
     std::unique_ptr<OverlapSystem> overlaps_;
+    std::unique_ptr<LivePictures> live_pictures_;
 };
 
 }  // namespace gb

@@ -35,6 +35,9 @@ Game::Game(Options options) : options_(std::move(options)) {
     if (assets.empty()) assets = std::filesystem::path(GB_SOURCE_DIR) / "assets";
     picture_sizes_ = std::make_unique<DeclaredPictureSizes>(assets);
     world_->add_system(*picture_sizes_);
+    // An in-memory store keeps no files either.
+    folders_ = std::make_unique<AppFolders>(options_.data_dir, assets);
+    world_->add_system(*folders_);
 }
 
 Game::~Game() {

@@ -21,6 +21,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/play_script.h"
 #include "platform/services/ads.h"
+#include "platform/services/app_folders.h"
 
 namespace gb {
 
@@ -99,6 +100,7 @@ private:
     EngineSystems systems_;  // outlives the world, which calls them until it is gone
     RecordingAdService ads_;
     std::unique_ptr<DeclaredPictureSizes> picture_sizes_;
+    std::unique_ptr<AppFolders> folders_;
     std::unique_ptr<World> world_;
 };
 

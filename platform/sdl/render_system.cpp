@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/engine/live_pictures.h"
 #include "platform/engine/mask.h"
 #include "platform/engine/object.h"
 #include "platform/engine/particles.h"
@@ -30,7 +31,7 @@ SDL_FRect bounds(const Xform& x, Vec2 size, float margin) {
 }  // namespace
 
 RenderSystem::RenderSystem(SDL_Renderer* renderer, const AssetIndex& assets)
-    : renderer_(renderer), pictures_(renderer, assets), texts_(renderer, assets), masks_(renderer),
+    : renderer_(renderer), pictures_(renderer, assets), texts_(renderer, assets), live_(renderer), masks_(renderer),
       painter_(renderer), canvas_(renderer) {
     // For measuring what the skipped frames save.
     const char* every = std::getenv("GB_REDRAW_EVERY_FRAME");
@@ -57,8 +58,11 @@ void RenderSystem::on_render(World& world) {
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
     fresh_.assign(pictures_.fresh_textures().begin(), pictures_.fresh_textures().end());
     fresh_.insert(fresh_.end(), texts_.fresh_textures().begin(), texts_.fresh_textures().end());
+    // A live picture with new pixels counts as a new texture: its frame is drawn.
+    fresh_.insert(fresh_.end(), live_.changed().begin(), live_.changed().end());
     pictures_.forget_fresh();
     texts_.forget_fresh();
+    live_.forget_changed();
     // A new texture may sit where a freed one was, so a frame that made one is drawn.
     const bool comparable = !volatile_ && !stale_ && fresh_.empty() && out_w == last_out_w_ && out_h == last_out_h_;
     held_ = 0;
@@ -78,8 +82,8 @@ void RenderSystem::on_render(World& world) {
         ops_sent_ = 0;
     } else if (!volatile_ && skip_unchanged_ &&
                canvas_.usable(world.camera().screen_size.x, world.camera().screen_size.y, k_)) {
-        bool comparable = !stale_ && out_w == last_out_w_ && out_h == last_out_h_;
-        ops_sent_ = canvas_.draw(frame_, comparable ? &last_frame_ : nullptr, fresh_, k_);
+        const bool shown_known = !stale_ && out_w == last_out_w_ && out_h == last_out_h_;
+        ops_sent_ = canvas_.draw(frame_, shown_known ? &last_frame_ : nullptr, fresh_, k_);
     } else {
         ops_sent_ = frame_.replay(renderer_, sent_) - sent_;
         canvas_.invalidate();
@@ -90,14 +94,17 @@ void RenderSystem::on_render(World& world) {
     keep_frame(!skipped_);
     pictures_.end_frame();
     texts_.end_frame();
+    live_.end_frame(LivePictures::of(world));
 }
 
 void RenderSystem::draw(World& world) {
     record(world);
     frame_.replay(renderer_, sent_);
     keep_frame(true);
-    // The renderer now holds this drawing, not the one presented last.
+    // The renderer now holds this drawing, not the one presented last (so the
+    // next frame is drawn whole, whatever live pictures changed meanwhile).
     stale_ = true;
+    live_.forget_changed();
     canvas_.invalidate();
 }
 
@@ -326,7 +333,13 @@ void RenderSystem::draw_image(World& w, GameObject& o, const UiImage& im) {
     if (im.color.a <= 0) return;
     Xform x = canvas_xform(w.camera(), o);
     SDL_Texture* tex = nullptr;  // no picture: a flat rectangle of the colour
-    if (!im.picture.empty()) {
+    if (LivePictures::is_live(im.picture)) {
+        // Pixels a system supplies; nothing is drawn until the first frame is there.
+        const LivePictures* live = LivePictures::of(w);
+        const LivePictures::Frame* f = live ? live->find(im.picture) : nullptr;
+        tex = f ? live_.texture(im.picture, *f) : nullptr;
+        if (!tex) return;
+    } else if (!im.picture.empty()) {
         auto& pic = pictures_.get(im.picture, w.scenes().current());
         tex = pictures_.texture(pic, std::fabs(im.size.x * x.sx) * k_, std::fabs(im.size.y * x.sy) * k_);
     }

@@ -17,6 +17,7 @@
 #include "platform/engine/system.h"
 #include "platform/sdl/draw_ops.h"
 #include "platform/sdl/frame_canvas.h"
+#include "platform/sdl/live_textures.h"
 #include "platform/sdl/mask_compositor.h"
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/text_cache.h"
@@ -66,6 +67,7 @@ public:
 
     PictureCache& pictures() { return pictures_; }
     TextCache& texts() { return texts_; }
+    LiveTextures& live_textures() { return live_; }
     MaskCompositor& masks() { return masks_; }
 
     Color background{0.99f, 0.96f, 0.90f, 1};  // the canvas behind everything
@@ -107,6 +109,7 @@ private:
     SDL_Renderer* renderer_;
     PictureCache pictures_;
     TextCache texts_;
+    LiveTextures live_;
     MaskCompositor masks_;
     Painter painter_;
     FrameCanvas canvas_;

@@ -16,7 +16,7 @@ namespace gb {
 // What one request may cost before it is abandoned.
 struct HttpLimits {
     double timeout_s = 10.0;                  // whole request, connection included
-    double stall_s = 5.0;                     // no byte arrived for this long
+    double stall_s = 5.0;                     // (next to) no byte arrived for this long
     size_t max_bytes = 4u * 1024u * 1024u;    // body after decoding
 };
 

@@ -3,6 +3,8 @@
 // every scene of the scene list heard within its first seconds.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -86,7 +88,9 @@ TEST(Music, ASecondControllerRemovesItselfAndTheFirstStaysTheInstance) {
 class MuteAcrossRestart : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(MuteAcrossRestart, StartsSilentAndSoundOnBringsItBack) {
-    const auto dir = std::filesystem::temp_directory_path() / ("gb_mute_" + std::string(GetParam()));
+    // Per process: other checkouts may run the same test at the same time.
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("gb_mute_" + std::string(GetParam()) + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     {
         gb::Game g(sound_test::options({}, dir));
@@ -250,6 +254,30 @@ TEST(Taps, EveryCakeAndTheHomeButtonOfTheCakeChoiceAnswerWithASound) {
     }
 }
 
+// A child taps the cake instead of dragging the knife, or the bowl instead of
+// a prop: the step's drop target answers with the click.
+TEST(Taps, TheKitchenStepsDropTargetsAnswerATap) {
+    const struct {
+        const char* scene;
+        const char* target;
+    } cases[] = {{"creaming_cake", "CakeArea"},
+                 {"6-cupcake_creaming", "CupcakeArea"},
+                 {"6-cookies_creeming", "CookieArea"},
+                 {"2-cookies_mixing", "Canvas/Kitchen/bowl"},
+                 {"4_cookies_sahping", "dough_spot"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        gb::Game g(sound_test::options());
+        open(g, "SplashScene");
+        open(g, c.scene);
+        g.run_for(3);
+        g.mixer().clear_records();
+        ASSERT_TRUE(g.tap(c.target));
+        g.frame();
+        EXPECT_GE(g.mixer().count(RecordingMixer::Kind::Start, "click1"), 1u);
+    }
+}
+
 TEST(Taps, ChoosingACakeSetsOffTheTaskCompleteBurst) {
     gb::Game g(sound_test::options());
     open(g, "SplashScene");
@@ -301,6 +329,27 @@ TEST_P(SceneHeard, WithinItsFirstFiveSeconds) {
     for (const auto& c : heard) list += c + " ";
     EXPECT_FALSE(heard.empty()) << GetParam() << " is silent";
     EXPECT_EQ(playing(g.mixer(), kMusic), 1) << "heard: " << list;
+    EXPECT_EQ(g.world().script_errors(), 0) << g.world().last_script_error();
+}
+
+// Started on its own (--scene, a test), a scene has the run's music too: one
+// stream, as quiet as ever, kept on through the scenes after it.
+TEST_P(SceneHeard, AsTheFirstSceneStartsTheKeptMusic) {
+    gb::Game g(sound_test::options());
+    open(g, GetParam());
+    g.run_for(1);
+    EXPECT_EQ(playing(g.mixer(), kMusic), 1) << GetParam() << " started first has no music";
+    const auto heard = sound_test::audible(g.mixer());
+    EXPECT_NE(std::find(heard.begin(), heard.end(), kMusic), heard.end());
+    for (const auto& r : g.mixer().records())
+        if (r.clip == kMusic) {
+            EXPECT_LE(r.volume, kMusicVolumeAtMost);
+        }
+    const std::string next = GetParam() == "cake_mixing" ? "cake_baking" : "cake_mixing";
+    open(g, next);
+    g.run_for(1);
+    EXPECT_EQ(playing(g.mixer(), kMusic), 1) << "on through " << next;
+    EXPECT_EQ(g.mixer().count(RecordingMixer::Kind::Start, kMusic), 1u) << "the tune never restarts";
     EXPECT_EQ(g.world().script_errors(), 0) << g.world().last_script_error();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/GameManager.h"
 #include "kitchen/finish/toping_placing_MN.h"
 #include "menus/mainMenuScript.h"
@@ -83,6 +85,26 @@ TEST_F(Eating, BitesMaskTheCakeCrunchAndKnockTheFinishPiecesOff) {
     g.run_for(3);
     const float plate_top = -2.2f + 0.3f;
     EXPECT_NEAR(cherry->world_position().y, plate_top + 0.3f, 0.1f);
+    EXPECT_EQ(g.world().script_errors(), 0) << g.world().last_script_error();
+}
+
+// A piece knocked off by the first bite falls in front of the cake: a press on
+// it is a bite where it is over the cake, and nothing where it is not.
+TEST_F(Eating, AFallingPieceTakesNoPressItIsABiteOfTheCakeBehind) {
+    ASSERT_TRUE(g.tap("Canvas/TapToEat"));
+    bites(1);
+    gb::GameObject* cherry = g.find("Cherry");
+    ASSERT_EQ(cherry->get<gb::Body>()->type, gb::BodyType::Dynamic);
+    g.frames(3);  // on its way down, still over the cake
+    ASSERT_LT(std::abs(cherry->world_position().x), 1.5f);
+    ASSERT_TRUE(g.tap("Cherry"));
+    EXPECT_EQ(eat->count, 2);
+    EXPECT_EQ(bite_marks(), 2u);
+
+    cherry->set_world_position({5, 0, 0});  // fallen beside the cake
+    ASSERT_TRUE(g.tap("Cherry"));
+    EXPECT_EQ(eat->count, 2);
+    EXPECT_EQ(bite_marks(), 2u);
     EXPECT_EQ(g.world().script_errors(), 0) << g.world().last_script_error();
 }
 

@@ -72,7 +72,7 @@ TEST_F(Hints, TheOrderReminderOpensClosesAndKeepsTheIdleHandAway) {
     ASSERT_TRUE(g.tap("Canvas/Reminder"));
     EXPECT_TRUE(Wating_for_hint_order::popup_value_ORDER);
     EXPECT_FALSE(g.find("Canvas/Reminder"));
-    EXPECT_EQ(g.ads().count("show_interstitial"), 1);
+    EXPECT_EQ(g.ads().count("show_interstitial"), 0);  // mid-step: no ad
     g.run_for(1.1);
     EXPECT_FLOAT_EQ(panel->scale().x, hint_script::kShownScale);
     g.run_for(6);
@@ -96,7 +96,7 @@ TEST_F(Hints, TheMenuQuestionMarkOpensTheDishPanelOnTheCakeChoice) {
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(g.tap("Canvas/AD"));
     EXPECT_TRUE(Wating_for_hint_script::popup_value);
-    EXPECT_EQ(g.ads().count("show_interstitial"), 1);
+    EXPECT_EQ(g.ads().count("show_interstitial"), 0);  // mid-step: no ad
     g.run_for(0.6);
     EXPECT_FLOAT_EQ(panel->scale().x, Hint_button_script::kShownScale);
     // A press anywhere on the panel shrinks it away.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "economy/PopUpHandler.h"
 #include "kitchen/finish/setting_cake.h"
 #include "kitchen/prep/cake_selection_script.h"
 #include "menus/MenuSelection.h"
@@ -67,8 +68,15 @@ TEST(Face, LevelCompletion) {
         EXPECT_EQ(g->store().get_int("levelC6"), 1);
         EXPECT_FALSE(g->find("LevelEnd/LevelComplete"));
         g->run_for(2.0);
-        EXPECT_TRUE(g->find("LevelEnd/LevelComplete")) << c.stored;
         EXPECT_EQ(g->store().get_int("TotalCoin"), 8) << c.stored;
+        EXPECT_EQ(GameManager::Instance()._TotalEarnCoin, 5) << "the stars' coins count as earned";
+        // The big coins come first; the panel follows once their pop-ups close.
+        EXPECT_TRUE(g->find("Reward/CoinPopUp")) << c.stored;
+        EXPECT_FALSE(g->find("LevelEnd/LevelComplete"));
+        ASSERT_TRUE(PopUpHandler::Instance);
+        PopUpHandler::Instance->CloseLevelComplete_CoinPopUp();
+        g->frames(2);
+        EXPECT_TRUE(g->find("LevelEnd/LevelComplete")) << c.stored;
         int stars = 0;
         for (const auto& s : g->find("LevelEnd/StarRow")->children()) stars += s->name() == "StarToShow(Clone)";
         EXPECT_EQ(stars, 5);

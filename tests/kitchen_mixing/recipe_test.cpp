@@ -114,6 +114,19 @@ TEST(MixingRecipe, APourableTappedBeforeItsDropOnlyShowsTheHint) {
     EXPECT_FALSE(m.picture_shown("rotation_icon"));
 }
 
+// The pour phase of another prop does not let a jar pour before it is parked.
+TEST(MixingRecipe, AJarNotYetDroppedDoesNotPourDuringAnotherPropsPourPhase) {
+    MixingGame m({2, 3, 0});
+    m.wait_for_intro();
+    kitchen::make_available(m.obj("jar"));
+    controller().touch_cheak = true;
+    m.g.tap("jar");
+    m.g.run_for(2.5);
+    EXPECT_EQ(starts_of(m.g, "addsugr"), 0);
+    EXPECT_FLOAT_EQ(m.obj("jar").rotation(), 0);
+    EXPECT_FALSE(m.out_of_view("jar"));
+}
+
 TEST(MixingRecipe, TippingTheDevicePoursTheMilk) {
     MixingGame m({2, 3, 0});
     m.wait_for_intro();

@@ -2,7 +2,11 @@
 // mode on the main menu, and menu mode's level-failed panel.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "economy/PopUpHandler.h"
+#include "economy/reward_video.h"
 #include "kitchen/prep/cake_Controler_MN.h"
 #include "menus/MenuSelection.h"
 #include "menus/Menu_order_selection.h"
@@ -10,6 +14,8 @@
 #include "platform/engine/store.h"
 #include "platform/engine/visuals.h"
 #include "platform/engine/world.h"
+#include "platform/services/ads.h"
+#include "platform/services/toast.h"
 #include "tests/levels/levels_game.h"
 
 namespace {
@@ -102,21 +108,79 @@ TEST(BuyMenuMode, PaysOnceAndOpensMenuMode) {
     }
 }
 
-TEST(FailedPanel, WatchAdGoesOnWithHalfTheScore) {
+// The failed panel's video goes through the reward path: only a video
+// watched to the end gives the second chance; a failure is told to the child
+// and the watch button leaves (retry and home stay); a skip gives nothing.
+TEST(FailedPanel, WatchAdGoesOnWithHalfTheScoreOnlyAfterAWatchedVideo) {
+    struct Case {
+        const char* name;
+        bool online;
+        bool loaded;
+        gb::AdResult answer;
+        bool second_chance;
+        bool toast;
+    };
+    for (const Case& c : {Case{"finished", true, true, gb::AdResult::Finished, true, false},
+                          Case{"skipped", true, true, gb::AdResult::Skipped, false, false},
+                          Case{"failed", true, true, gb::AdResult::Failed, false, true},
+                          Case{"nothing loaded", true, false, gb::AdResult::Finished, false, true},
+                          Case{"offline", false, true, gb::AdResult::Finished, false, true}}) {
+        SCOPED_TRACE(c.name);
+        LevelsGame m(kFixtures);
+        gb::ScriptedAdService ads;
+        gb::RecordingToasts toasts;
+        m.g().world().remove_system(m.g().ads());
+        m.g().world().add_system(ads);
+        m.g().world().add_system(toasts);
+        ads.is_online = c.online;
+        ads.video_loaded = c.loaded;
+        ads.video_answer = c.answer;
+        Menu_order_selection::Menu_order_points = 0.05f;
+        ASSERT_TRUE(m.g().load("locks"));
+        m.g().frames(2);
+        ASSERT_TRUE(m.g().tap("watch_ad"));
+        m.g().run_for(0.3);
+        EXPECT_EQ(ads.count("show_reward_video"), 1);
+        EXPECT_EQ(shown(m.g(), "FailedPanel"), !c.second_chance);
+        EXPECT_FLOAT_EQ(Menu_order_selection::Menu_order_points, c.second_chance ? 0.5f : 0.05f);
+        EXPECT_FLOAT_EQ(m.g().find("ScoreBar")->get<gb::UiImage>()->fill_amount, c.second_chance ? 0.5f : 0.05f);
+        if (c.second_chance) {
+            EXPECT_FLOAT_EQ(cake_Controler_MN::star_pos, 0);
+            gb::Vec3 star = m.g().find("Star")->position();
+            EXPECT_FLOAT_EQ(star.x, 0);
+            EXPECT_FLOAT_EQ(star.y, -50);
+        }
+        EXPECT_EQ(toasts.shown, c.toast ? std::vector<std::string>{"Rewarded Video Ad Failed"} : std::vector<std::string>{});
+        if (!c.second_chance) {
+            EXPECT_EQ(shown(m.g(), "watch_ad"), !c.toast) << "a button that can only fail again goes";
+            EXPECT_TRUE(shown(m.g(), "retry"));
+        }
+        EXPECT_EQ(m.g().world().scenes().last_requested(), "locks") << "the menu game goes on where it is";
+        m.g().world().remove_system(ads);
+        m.g().world().remove_system(toasts);
+        reward_video::reset();
+    }
+}
+
+TEST(FailedPanel, AVideoStillPlayingTakesNoSecondRequest) {
     LevelsGame m(kFixtures);
+    gb::ScriptedAdService ads;
+    ads.hold = true;
+    m.g().world().remove_system(m.g().ads());
+    m.g().world().add_system(ads);
     Menu_order_selection::Menu_order_points = 0.05f;
     ASSERT_TRUE(m.g().load("locks"));
     m.g().frames(2);
     ASSERT_TRUE(m.g().tap("watch_ad"));
-    m.g().run_for(0.3);
+    ASSERT_TRUE(m.g().tap("watch_ad"));
+    EXPECT_EQ(ads.count("show_reward_video"), 1);
+    EXPECT_TRUE(shown(m.g(), "FailedPanel")) << "nothing is given before the answer";
+    ads.deliver();
+    m.g().frame();
     EXPECT_FALSE(shown(m.g(), "FailedPanel"));
     EXPECT_FLOAT_EQ(Menu_order_selection::Menu_order_points, 0.5f);
-    EXPECT_FLOAT_EQ(m.g().find("ScoreBar")->get<gb::UiImage>()->fill_amount, 0.5f);
-    EXPECT_FLOAT_EQ(cake_Controler_MN::star_pos, 0);
-    gb::Vec3 star = m.g().find("Star")->position();
-    EXPECT_FLOAT_EQ(star.x, 0);
-    EXPECT_FLOAT_EQ(star.y, -50);
-    EXPECT_EQ(m.g().world().scenes().last_requested(), "locks") << "the menu game goes on where it is";
+    m.g().world().remove_system(ads);
+    reward_video::reset();
 }
 
 TEST(FailedPanel, RetryMakesTheDishAgainWithAFullScore) {

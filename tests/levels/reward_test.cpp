@@ -130,6 +130,12 @@ TEST(CoinShower, KCoinsInDistinctSlotsPayKAndTheCounterShowsK) {
         ASSERT_TRUE(r.g().tap("Double"));
         ASSERT_TRUE(r.g().tap("Double"));
         EXPECT_EQ(r.g().store().get_int("TotalCoin"), 2 * k);
+        // This next goes on to the level list (there is no "SelectionScene"),
+        // where the level banner shows again.
+        r.g().store().set_int("showlevel", 1);
+        ASSERT_TRUE(r.g().tap("RewardNext"));
+        EXPECT_EQ(r.g().world().scenes().last_requested(), "levelSelecion");
+        EXPECT_EQ(r.g().store().get_int("showlevel"), 0);
     }
 }
 

@@ -89,6 +89,9 @@ TEST(MenuBook, ChoosingADishRemembersItAndStartsTheCake) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         MenuGame g;
+        // The fourth dishes carry coin locks; here they were bought before.
+        g->store().set_int("CoinLockPlainDish4", 1);
+        g->store().set_int("CoinLockFaceDish4", 1);
         open_book(g);
         if (c.turn_page) {
             ASSERT_TRUE(g->tap("NextButton"));

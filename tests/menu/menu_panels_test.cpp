@@ -8,8 +8,10 @@
 #include "menus/MainMenuButtons_Vorn.h"
 #include "menus/Rate_us_with_stars.h"
 #include "menus/cakeMainMenu.h"
+#include "platform/engine/button.h"
 #include "platform/engine/visuals.h"
 #include "platform/services/links.h"
+#include "platform/services/remote_config.h"
 #include "tests/menu/menu_game.h"
 
 namespace {
@@ -173,7 +175,7 @@ TEST(MenuPanels, RatingAgainLightsOnlyTheNewStars) {
     EXPECT_EQ(lit, (std::vector<bool>{true, true, false, false, false}));
 }
 
-TEST(MenuPanels, LinksOpenTheConfiguredAddresses) {
+TEST(MenuPanels, LinksOpenOnlyBehindTheParentalGate) {
     struct Case {
         const char* method;
         gb::Link link;
@@ -187,16 +189,43 @@ TEST(MenuPanels, LinksOpenTheConfiguredAddresses) {
         {"RateUsLink", gb::Link::StorePage},
         {"PrivacyPolicyLink", gb::Link::PrivacyPage},
     };
+    gb::MemoryRemoteConfig config;  // outlives the game, which reads it until it is gone
     MenuGame g;
+    config.set("rates_us", std::string("https://store.test/glimmerbake"));
+    config.set("moreGames", std::string("https://store.test/maker"));
+    config.set("privacypolicy", std::string("https://pages.test/privacy"));
+    g->world().add_system(config);
     open_menu(g);
     gb::GameObject* menu = g->find("Menu");
-    std::vector<std::string> expected;
     for (const auto& c : cases) {
         EXPECT_EQ(g->world().send_message(*menu, c.method), 1) << c.method;
-        expected.push_back(gb::link_address(c.link));
+        g->frame();
+        gb::GameObject* gate = g->find("parental_gate(Clone)");
+        ASSERT_NE(gate, nullptr) << c.method << " opens the gate";
+        EXPECT_TRUE(g->host().opened_urls.empty()) << c.method << " opened a link before the gate";
+        ASSERT_TRUE(g->tap("parental_gate(Clone)/Panel/CloseButton"));
+        g->frames(2);
     }
-    EXPECT_EQ(g->host().opened_urls, expected);
-    for (const auto& url : expected) EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
+    EXPECT_TRUE(g->host().opened_urls.empty());
+}
+
+TEST(MenuPanels, LinkButtonsAreHiddenWhileNoLinkIsConfigured) {
+    MenuGame g;
+    open_menu(g);
+    g->run_for(3.0);  // the button row has landed
+    for (const char* name : {"RUBtn", "AFBtn"}) {
+        gb::GameObject* b = g->find(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_FALSE(b->get<gb::Sprite>()->enabled()) << name;
+        EXPECT_FALSE(b->get<gb::Button>()->enabled()) << name;
+    }
+    EXPECT_FALSE(g->find("Button-Shadow3")->get<gb::Sprite>()->enabled());
+    EXPECT_TRUE(g->find("Button-Shadow1")->get<gb::Sprite>()->enabled());
+    // A press where the star was reaches nothing that leaves the app.
+    g->world().send_message(*g->find("Menu"), "Rate_us");
+    g->frame();
+    EXPECT_EQ(g->find("parental_gate(Clone)"), nullptr);
+    EXPECT_TRUE(g->host().opened_urls.empty());
 }
 
 TEST(MenuPanels, ExitPanelLeavesTheAppOnlyOnYes) {

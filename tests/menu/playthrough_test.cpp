@@ -91,6 +91,7 @@ TEST(PlayThrough, MenuDishIsRememberedAndHomeDropsTheKeptOrders) {
     MenuGame g;
     g->store().set_int("Level_Saved_baby", 5);
     g->store().set_int("Level_Saved_nob", 5);
+    g->store().set_int("CoinLockFaceDish4", 1);  // the dish's coin lock was bought before
     reach_menu(g);
     ASSERT_TRUE(g->tap("MenuButton"));
     g->run_for(1.1);

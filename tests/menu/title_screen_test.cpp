@@ -43,8 +43,9 @@ TEST(TitleScreen, IntroBringsInTheTitleAndTheButtonRow) {
     EXPECT_FALSE(g->find("Button-Shadow1")->get<gb::Sprite>()->enabled());
     EXPECT_FALSE(g->find("Steam")->get<gb::ParticleEmitter>()->is_playing());
     run_until(g, t0, 2.1);
+    // The rate and privacy buttons are put away while no link is configured, and their shadows with them.
     for (int k = 1; k <= 4; ++k)
-        EXPECT_TRUE(g->find("Button-Shadow" + std::to_string(k))->get<gb::Sprite>()->enabled()) << k;
+        EXPECT_EQ(g->find("Button-Shadow" + std::to_string(k))->get<gb::Sprite>()->enabled(), k <= 2) << k;
 
     run_until(g, t0, 2.8);  // the last button lands 1.75 s after the first set off
     for (int i = 0; i < 4; ++i) {

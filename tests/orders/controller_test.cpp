@@ -39,6 +39,7 @@ TEST_F(OrderController, TakesTheCardsOrderWhicheverStartsFirst) {
     objects.erase(controller_at);
     objects.insert(objects.begin(), controller);
     std::ofstream(dir.path() / "orderScene.json") << scene.dump();
+    fs::copy(kSource / "scenes/templates", dir.path() / "templates", fs::copy_options::recursive);
 
     for (const fs::path& scenes : {fs::path(), dir.path()}) {
         SCOPED_TRACE(scenes.empty() ? "card first" : "controller first");

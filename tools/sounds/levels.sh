@@ -18,3 +18,16 @@ finish "$tmp/skill_rev.wav" skill_star -7
 # A soft two-note "not yet" for a level the ladder has not reached.
 sequence "$tmp/locked.wav" 0.12 pluck 7 3
 finish "$tmp/locked.wav" level_locked -10
+
+# Clapping for a finished level: three small pairs of hands, each clapping at
+# its own pace, dying away together.
+for hand in 1 2 3; do
+  band=$((1100 + hand * 450))
+  gap=$(awk "BEGIN{print 0.13 + $hand * 0.025}")
+  synth "$tmp/clap_$hand.wav" 0.07 whitenoise -- band $band 1200 fade q 0.001 0.07 0.065
+  "${SOX[@]}" "$tmp/clap_$hand.wav" "$tmp/clap_${hand}p.wav" pad 0 "$gap"
+  "${SOX[@]}" "$tmp/clap_${hand}p.wav" "$tmp/clap_${hand}p.wav" "$tmp/clap_${hand}p.wav" "$tmp/clap_${hand}p.wav" \
+    "$tmp/clap_${hand}p.wav" "$tmp/clap_${hand}p.wav" "$tmp/clap_${hand}p.wav" "$tmp/hands_$hand.wav" pad "0.0$hand" 0
+done
+"${SOX[@]}" -m "$tmp/hands_1.wav" "$tmp/hands_2.wav" "$tmp/hands_3.wav" "$tmp/clapping.wav" trim 0 1.6 fade q 0 1.6 0.7
+finish "$tmp/clapping.wav" clapping -9

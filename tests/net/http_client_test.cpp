@@ -1,0 +1,252 @@
+// The curl client against a loopback server that answers badly on purpose.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/net/curl_http_client.h"
+#include "tests/net/net_test_support.h"
+#include "tests/support/loopback_server.h"
+
+namespace gb {
+namespace {
+
+using test::LoopbackServer;
+using test::wait_for;
+
+// zlib (deflate) or gzip framing of `size` zero bytes: a few kilobytes that unpack to megabytes.
+std::string compressed_zeros(size_t size, bool gzip) {
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, gzip ? 31 : 15, 9, Z_DEFAULT_STRATEGY);
+    std::string zeros(1 << 20, '\0'), out;
+    std::vector<unsigned char> buf(1 << 16);
+    for (size_t left = size; left > 0 || z.avail_in > 0;) {
+        size_t n = std::min(left, zeros.size());
+        left -= n;
+        z.next_in = reinterpret_cast<Bytef*>(zeros.data());
+        z.avail_in = static_cast<uInt>(n);
+        int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = buf.data();
+            z.avail_out = static_cast<uInt>(buf.size());
+            deflate(&z, flush);
+            out.append(reinterpret_cast<char*>(buf.data()), buf.size() - z.avail_out);
+        } while (z.avail_out == 0);
+        if (flush == Z_FINISH) break;
+    }
+    deflateEnd(&z);
+    return out;
+}
+
+// A route answering `make()` (made on the first request) with that
+// Content-Encoding, in a type the server does not compress again.
+template <class Make>
+auto encoded(const char* encoding, Make make) {
+    auto body = std::make_shared<std::string>();
+    auto once = std::make_shared<std::once_flag>();
+    return [=](const httplib::Request&, httplib::Response& res) {
+        std::call_once(*once, [&] { *body = make(); });
+        res.set_header("Content-Encoding", encoding);
+        res.set_content(*body, "application/octet-stream");
+    };
+}
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& r = server_.routes();
+        r.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+        r.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("no such page", "text/plain");
+        });
+        r.Get("/broken", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 500;
+            res.set_content("oops", "text/plain");
+        });
+        // One byte a second, for a minute.
+        r.Get("/drip", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+                for (int i = 0; i < 60; ++i)
+                    if (!sink.write("x", 1) || !server_.pause(1.0)) return false;
+                sink.done();
+                return true;
+            });
+        });
+        // 64 MB without a length, then the same with one.
+        auto big = [](size_t, httplib::DataSink& sink) {
+            std::string chunk(64 * 1024, 'a');
+            for (int i = 0; i < 1024; ++i)
+                if (!sink.write(chunk.data(), chunk.size())) return false;
+            sink.done();
+            return true;
+        };
+        r.Get("/big", [big](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", big);
+        });
+        r.Get("/big-announced", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(64u << 20, "application/octet-stream",
+                                     [](size_t offset, size_t length, httplib::DataSink& sink) {
+                                         std::string chunk(std::min<size_t>(length, 64 * 1024), 'a');
+                                         (void)offset;
+                                         return sink.write(chunk.data(), chunk.size());
+                                     });
+        });
+        r.Get("/gzip-bomb", encoded("gzip", [] { return compressed_zeros(64u << 20, true); }));
+        r.Get("/deflate-bomb", encoded("deflate", [] { return compressed_zeros(64u << 20, false); }));
+        r.Get("/gzip-small", encoded("gzip", [] { return compressed_zeros(1000, true); }));
+        r.Get("/to-hello", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        r.Get("/to-file", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
+        r.Get("/to-ftp", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("ftp://127.0.0.1/x"); });
+        r.Get("/to-gopher", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("gopher://127.0.0.1/x");
+        });
+        r.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+        ASSERT_TRUE(server_.start());
+    }
+
+    std::shared_ptr<HttpRequest> fetch(const std::string& url, HttpLimits limits = quick()) {
+        auto req = client_.get(url, limits);
+        EXPECT_TRUE(wait_for([&] { return req->done(); })) << url;
+        return req;
+    }
+    // The stall limit leaves room for a loaded machine: a starved server must not look like a drip.
+    static HttpLimits quick() { return {20.0, 3.0, 1u << 20}; }
+
+    LoopbackServer server_;  // outlives the client, so the client's connections close first
+    CurlHttpClient client_;
+};
+
+TEST_F(HttpClientTest, AnAnswerArrivesWholeAndIsReadOnTheCallingThread) {
+    auto req = fetch(server_.url("/hello"));
+    EXPECT_TRUE(req->ok()) << req->error();
+    EXPECT_EQ(req->status(), 200);
+    EXPECT_EQ(req->body(), "hello");
+    EXPECT_TRUE(req->error().empty());
+}
+
+TEST_F(HttpClientTest, ACompressedAnswerIsDecoded) {
+    auto req = fetch(server_.url("/gzip-small"));
+    ASSERT_TRUE(req->ok()) << req->error();
+    EXPECT_EQ(req->body(), std::string(1000, '\0'));
+}
+
+TEST_F(HttpClientTest, ARedirectWithinHttpIsFollowed) {
+    auto req = fetch(server_.url("/to-hello"));
+    EXPECT_TRUE(req->ok()) << req->error();
+    EXPECT_EQ(req->body(), "hello");
+}
+
+struct Hostile {
+    const char* path;
+    int status;          // what status() reports
+    const char* reason;  // a word of the error
+};
+
+TEST_F(HttpClientTest, HostileAnswersFailWithTheUrlAndNoBody) {
+    const Hostile cases[] = {
+        {"/missing", 404, "HTTP 404"},
+        {"/broken", 500, "HTTP 500"},
+        {"/drip", 200, "stalled"},
+        {"/big", 200, "larger than"},
+        {"/big-announced", 200, "larger than"},
+        {"/gzip-bomb", 200, "larger than"},
+        {"/deflate-bomb", 200, "larger than"},
+        {"/to-file", 302, "only http and https"},
+        {"/to-ftp", 302, "only http and https"},
+        {"/to-gopher", 302, "only http and https"},
+        {"/loop", 302, "redirects"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto req = fetch(server_.url(c.path));
+        EXPECT_FALSE(req->ok());
+        EXPECT_TRUE(req->body().empty());
+        EXPECT_EQ(req->status(), c.status);
+        EXPECT_NE(req->error().find(server_.url(c.path)), std::string::npos) << req->error();
+        EXPECT_NE(req->error().find(c.reason), std::string::npos) << req->error();
+    }
+}
+
+TEST_F(HttpClientTest, TheTotalTimeoutEndsASlowAnswer) {
+    // The drip is fast enough for this stall limit; only the whole-request limit stops it.
+    HttpLimits limits{1.5, 30.0, 1u << 20};
+    auto req = fetch(server_.url("/drip"), limits);
+    EXPECT_FALSE(req->ok());
+    EXPECT_NE(req->error().find("timed out"), std::string::npos) << req->error();
+}
+
+TEST_F(HttpClientTest, AddressesThatAreNotHttpAreRefusedWithoutTouchingTheNetwork) {
+    for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/", "gopher://127.0.0.1/", "", "hello",
+                            "http://127.0.0.1/a b"}) {
+        SCOPED_TRACE(url);
+        auto req = client_.get(url, quick());
+        ASSERT_TRUE(req->done());  // answered at once
+        EXPECT_FALSE(req->ok());
+        EXPECT_EQ(req->status(), 0);
+        EXPECT_NE(req->error().find("refused"), std::string::npos) << req->error();
+    }
+}
+
+TEST_F(HttpClientTest, NonsenseLimitsFallBackToSaneOnes) {
+    auto req = fetch(server_.url("/hello"), {-1.0, std::nan(""), 1u << 20});
+    EXPECT_TRUE(req->ok()) << req->error();
+    req = fetch(server_.url("/hello"), {0.0, 1e300, 0});  // no byte allowed
+    EXPECT_FALSE(req->ok());
+    EXPECT_NE(req->error().find("larger than 0 bytes"), std::string::npos) << req->error();
+}
+
+TEST_F(HttpClientTest, ARefusedConnectionIsAnErrorWithoutStatus) {
+    std::string url = "http://127.0.0.1:" + std::to_string(test::closed_loopback_port()) + "/x";
+    auto req = fetch(url);
+    EXPECT_FALSE(req->ok());
+    EXPECT_EQ(req->status(), 0);
+    EXPECT_NE(req->error().find(url), std::string::npos) << req->error();
+}
+
+TEST_F(HttpClientTest, ManyRequestsAtOnceEachGetTheirOwnAnswer) {
+    std::vector<std::shared_ptr<HttpRequest>> reqs;
+    for (int i = 0; i < 24; ++i)
+        reqs.push_back(client_.get(server_.url(i % 3 == 2 ? "/missing" : "/hello"), {30.0, 10.0, 1024}));
+    ASSERT_TRUE(wait_for([&] {
+        for (auto& r : reqs)
+            if (!r->done()) return false;
+        return true;
+    }));
+    for (int i = 0; i < 24; ++i) {
+        EXPECT_EQ(reqs[i]->ok(), i % 3 != 2) << i << ": " << reqs[i]->error();
+        EXPECT_EQ(reqs[i]->body(), i % 3 != 2 ? "hello" : "") << i;
+    }
+}
+
+TEST_F(HttpClientTest, ADroppedRequestDoesNotDisturbTheOthers) {
+    client_.get(server_.url("/drip"), {30.0, 30.0, 1u << 20});  // nobody keeps it
+    auto req = fetch(server_.url("/hello"));
+    EXPECT_TRUE(req->ok()) << req->error();
+}
+
+TEST(HttpClientShutdown, RequestsInFlightAreAnsweredWhenTheClientGoes) {
+    LoopbackServer server;
+    server.routes().Get("/slow", [&server](const httplib::Request&, httplib::Response& res) {
+        server.pause(30.0);
+        res.set_content("late", "text/plain");
+    });
+    ASSERT_TRUE(server.start());
+    std::vector<std::shared_ptr<HttpRequest>> reqs;
+    {
+        CurlHttpClient client;
+        for (int i = 0; i < 4; ++i) reqs.push_back(client.get(server.url("/slow"), {60.0, 60.0, 1024}));
+    }
+    for (auto& r : reqs) {
+        ASSERT_TRUE(r->done());
+        EXPECT_FALSE(r->ok());
+        EXPECT_NE(r->error().find("shut down"), std::string::npos) << r->error();
+    }
+}
+
+}  // namespace
+}  // namespace gb
