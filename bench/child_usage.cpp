@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 extern char** environ;
 
@@ -38,6 +40,17 @@ Usage run(const std::vector<std::string>& args, const std::vector<std::string>& 
     u.rss = double(ru.ru_maxrss);
     u.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return u;
+}
+
+std::string usual_shader_cache() {
+    std::string dir;
+    if (const char* d = std::getenv("MESA_SHADER_CACHE_DIR"); d && *d)
+        dir = d;
+    else if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x)
+        dir = x;
+    else if (const char* h = std::getenv("HOME"); h && *h)
+        dir = std::string(h) + "/.cache";
+    return "MESA_SHADER_CACHE_DIR=" + dir;
 }
 
 std::string self_path() {

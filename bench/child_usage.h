@@ -20,6 +20,12 @@ Usage run(const std::vector<std::string>& args, const std::vector<std::string>& 
 // This program's own path, to run it again as a child.
 std::string self_path();
 
+// "MESA_SHADER_CACHE_DIR=..." naming where Mesa keeps compiled shaders for
+// this user: a child given a cache folder of its own (XDG_CACHE_HOME) to start
+// the game's raster cache cold would otherwise find Mesa's cache cold too,
+// and compile every shader again, which the floor programs never do.
+std::string usual_shader_cache();
+
 // Ratios seen over repetitions, printed as the median with the spread.
 struct Series {
     std::vector<double> r;

@@ -6,8 +6,11 @@
 //     vsync off; the floor's sprites.cpp against the engine's window backend;
 //   - logic: the same movement without drawing, 60,000 frames (`sprites
 //     --no-present` against the headless engine on the same scene);
-//   - start: empty.cpp's first presented frame against the game's first
-//     presented frame of the main menu.
+//   - start: empty.cpp's whole run against the game's run of one frame of the
+//     main menu, started twice on an empty cache folder (the first start
+//     rasterises the pictures, the second finds them cached); also the time
+//     to the game's first presented frame (it writes the moment to the file
+//     GB_FIRST_FRAME_FILE names), leaving out its closing down.
 // Per-frame CPU is (run of N frames - run of 0 frames) / N on each side, so the
 // start-up of neither side is counted in its frames.
 //
@@ -21,6 +24,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -189,14 +193,33 @@ int driver(int reps) {
     constexpr int kFrames = 600, kLogicFrames = 60000;
     std::printf("renderer: %s; floor from %s; %d repetitions\n", software() ? "software" : "SDL default",
                 floor_dir.c_str(), reps);
-    Series cpu, wall, rss, logic, start;
+    Series cpu, wall, rss, logic, start, start_cold, first_warm, first_cold;
     for (int i = 0; i < reps; ++i) {
         gb::bench::Usage f0 = gb::bench::run({sprites, "0"}), fN = gb::bench::run({sprites, std::to_string(kFrames)});
         gb::bench::Usage e0 = engine(0, true), eN = engine(kFrames, true);
         gb::bench::Usage l0 = gb::bench::run({sprites, "0", "--no-present"}), lN = gb::bench::run({sprites, std::to_string(kLogicFrames), "--no-present"});
         gb::bench::Usage h0 = engine(0, false), hN = engine(kLogicFrames, false);
         gb::bench::Usage s_empty = gb::bench::run({empty});
-        gb::bench::Usage s_game = gb::bench::run({game, "--scene", "MainMene", "--frames", "1", "--data-dir", game_data});
+        // The game starts twice on a cache folder of its own: the first start
+        // rasterises the menu's pictures, the second finds them in the cache.
+        const std::string cache = "XDG_CACHE_HOME=" + (work / ("cache-" + std::to_string(i))).string();
+        const std::string mark = (work / "first-frame").string();
+        auto start_game = [&](double& to_first_frame) {
+            fs::remove(mark);
+            const auto t0 = std::chrono::steady_clock::now();
+            auto u = gb::bench::run({game, "--scene", "MainMene", "--frames", "1", "--data-dir", game_data},
+                                    {cache, gb::bench::usual_shader_cache(), "GB_FIRST_FRAME_FILE=" + mark});
+            long long ns = 0;
+            if (FILE* f = std::fopen(mark.c_str(), "r")) {
+                if (std::fscanf(f, "%lld", &ns) != 1) ns = 0;
+                std::fclose(f);
+            }
+            to_first_frame = ns > 0 ? double(ns - std::chrono::duration_cast<std::chrono::nanoseconds>(t0.time_since_epoch()).count()) * 1e-9 : 0;
+            return u;
+        };
+        double cold_first = 0, warm_first = 0;
+        gb::bench::Usage s_cold = start_game(cold_first);
+        gb::bench::Usage s_game = start_game(warm_first);
         if (!(f0.ok && fN.ok && e0.ok && eN.ok && l0.ok && lN.ok && h0.ok && hN.ok)) {
             std::fprintf(stderr, "floor_bench: a child failed in repetition %d\n", i + 1);
             continue;
@@ -206,13 +229,19 @@ int driver(int reps) {
         rss.add(eN.rss, fN.rss);
         logic.add((hN.cpu - h0.cpu) / kLogicFrames, (lN.cpu - l0.cpu) / kLogicFrames);
         if (s_empty.ok && s_game.ok) start.add(s_game.wall, s_empty.wall);
+        if (s_empty.ok && s_cold.ok) start_cold.add(s_cold.wall, s_empty.wall);
+        if (s_empty.ok && warm_first > 0) first_warm.add(warm_first, s_empty.wall);
+        if (s_empty.ok && cold_first > 0) first_cold.add(cold_first, s_empty.wall);
     }
     std::printf("\nengine / floor, median (min-max):\n");
     cpu.print("sprites: CPU per frame", 1.2);
     wall.print("sprites: wall time of the 600-frame run", 0);
     rss.print("sprites: peak RSS", 1.3);
     logic.print("logic alone: CPU per frame (60,000 frames)", 2.0);
-    start.print("start: main menu's first frame / empty.cpp", 1.5);
+    start.print("start, second (cache warm): whole run of 1 frame / empty.cpp", 1.5);
+    first_warm.print("start, second: to the first presented frame / empty.cpp", 1.5);
+    start_cold.print("start, first (cache cold): whole run of 1 frame / empty.cpp", 0);
+    first_cold.print("start, first: to the first presented frame / empty.cpp", 0);
     fs::remove_all(work);
     return 0;
 }

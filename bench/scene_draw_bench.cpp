@@ -267,7 +267,8 @@ int child_replay(const char* dir, int frames) {
 
 int driver(int reps, std::vector<std::string> scenes) {
     if (scenes.empty())
-        scenes = {"MainMene", "orderScene", "Cake_selection", "cake_mixing", "cake_baking", "creaming_cake"};
+        scenes = {"MainMene", "orderScene", "Cake_selection", "cake_mixing", "cake_baking", "creaming_cake",
+                  "CakeFace", "decoration_cake", "FinalScene"};
     const std::string self = gb::bench::self_path();
     const std::vector<std::string> every = {"GB_REDRAW_EVERY_FRAME=1"};
     std::printf("engine CPU per frame / its own draw list replayed on plain SDL2; %d repetitions\n\n", reps);

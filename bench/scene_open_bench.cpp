@@ -124,7 +124,8 @@ double read_seconds(const fs::path& f) {
 
 int driver(int reps, std::vector<std::string> scenes) {
     if (scenes.empty())
-        scenes = {"MainMene", "orderScene", "Cake_selection", "cake_mixing", "cake_baking", "creaming_cake"};
+        scenes = {"MainMene", "orderScene", "Cake_selection", "cake_mixing", "cake_baking", "creaming_cake",
+                  "CakeFace", "decoration_cake", "FinalScene"};
     const std::string self = gb::bench::self_path();
     std::printf("scene load to the first presented frame / SDL_image decoding the same rasters; %d repetitions\n\n",
                 reps);
@@ -135,7 +136,8 @@ int driver(int reps, std::vector<std::string> scenes) {
             fs::path dir = fs::temp_directory_path() / ("gb-scene-open-" + std::to_string(getpid()) + "-" + scene);
             fs::remove_all(dir);
             fs::create_directories(dir);
-            const std::vector<std::string> env = {"XDG_CACHE_HOME=" + (dir / "cache").string()};
+            const std::vector<std::string> env = {"XDG_CACHE_HOME=" + (dir / "cache").string(),
+                                                  gb::bench::usual_shader_cache()};
             auto c = gb::bench::run({self, "--game", scene, dir.string()}, env);
             double cold_s = read_seconds(dir / "time.txt");
             auto w = gb::bench::run({self, "--game", scene, dir.string()}, env);

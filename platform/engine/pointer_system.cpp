@@ -26,6 +26,14 @@ struct Rank {
     bool operator>(const Rank& o) const { return key() > o.key(); }
 };
 
+// The engine is one program: each type has one type_info, so comparing
+// addresses answers what == does, without comparing names on every miss
+// (this walk runs each frame the pointer is over the window).
+template <class T>
+bool is(const std::type_info& t) {
+    return &t == &typeid(T);
+}
+
 // One depth-first walk over the active tree, keeping the best hit.
 class Search {
 public:
@@ -50,17 +58,17 @@ private:
             Component* p = c.get();
             if (p->destroyed()) continue;
             const std::type_info& t = typeid(*p);
-            if (t == typeid(Area))
+            if (is<Area>(t))
                 has_area = true;
-            else if (t == typeid(Canvas))
+            else if (is<Canvas>(t))
                 canvas = static_cast<const Canvas*>(p);
-            else if (t == typeid(Sprite))
+            else if (is<Sprite>(t))
                 sprite = static_cast<const Sprite*>(p);
-            else if (t == typeid(UiImage))
+            else if (is<UiImage>(t))
                 image = static_cast<const UiImage*>(p);
-            else if (t == typeid(Text))
+            else if (is<Text>(t))
                 text = static_cast<const Text*>(p);
-            else if (t == typeid(Button))
+            else if (is<Button>(t))
                 has_button = has_button || p->enabled();
         }
         bool ui = canvas != nullptr;
@@ -86,7 +94,7 @@ private:
         if (has_area) {
             Placement pl = placement_of(o);
             for (auto& c : o.components()) {
-                if (c->destroyed() || !c->enabled() || typeid(*c) != typeid(Area)) continue;
+                if (c->destroyed() || !c->enabled() || !is<Area>(typeid(*c))) continue;
                 if (area_contains(static_cast<const Area&>(*c), pl, at)) return true;
             }
             return false;

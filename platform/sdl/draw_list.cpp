@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace gb {
@@ -51,6 +52,37 @@ void DrawList::add_geometry(SDL_Texture* tex, SDL_BlendMode blend, const SDL_Ver
     ops_.push_back(op);
 }
 
+namespace {
+
+// Marks a texture whose own scale mode is linear while it is drawn nearest.
+char kDrawnNearest;
+
+// A copy of a picture at its very size, upright, samples texel for pixel: put on
+// whole window pixels it needs no filtering, which costs a software rasteriser
+// about a third more. Such copies draw nearest, the rest as the texture says.
+void sample_exactly(SDL_Renderer* r, const DrawOp& op, SDL_FRect& dst) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r, &sx, &sy);
+    int tw = 0, th = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (SDL_QueryTexture(op.texture, nullptr, nullptr, &tw, &th) != 0 || SDL_GetTextureScaleMode(op.texture, &mode) != 0)
+        return;
+    const bool switched = SDL_GetTextureUserData(op.texture) == &kDrawnNearest;
+    if (mode != SDL_ScaleModeLinear && !switched) return;  // nearest by its own choice
+    const bool exact = op.angle == 0 && std::fabs(dst.w * sx - float(tw)) < 1e-3f && std::fabs(dst.h * sy - float(th)) < 1e-3f;
+    if (exact) {
+        dst.x = std::round(dst.x * sx) / sx;
+        dst.y = std::round(dst.y * sy) / sy;
+    }
+    if (exact == switched) return;
+    // Draws queued with the texture must keep the mode they were queued with.
+    SDL_RenderFlush(r);
+    SDL_SetTextureScaleMode(op.texture, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureUserData(op.texture, exact ? &kDrawnNearest : nullptr);
+}
+
+}  // namespace
+
 void DrawList::replay_op(SDL_Renderer* r, const DrawOp& op) const {
     switch (op.kind) {
         case DrawOp::Kind::Clear:
@@ -62,13 +94,15 @@ void DrawList::replay_op(SDL_Renderer* r, const DrawOp& op) const {
             SDL_SetRenderDrawColor(r, op.color.r, op.color.g, op.color.b, op.color.a);
             SDL_RenderFillRectF(r, &op.dst);
             break;
-        case DrawOp::Kind::Copy:
+        case DrawOp::Kind::Copy: {
             SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
             SDL_SetTextureAlphaMod(op.texture, op.color.a);
             SDL_SetTextureBlendMode(op.texture, op.blend);
-            SDL_RenderCopyExF(r, op.texture, nullptr, &op.dst, op.angle, nullptr,
-                              static_cast<SDL_RendererFlip>(op.flip));
+            SDL_FRect dst = op.dst;
+            sample_exactly(r, op, dst);
+            SDL_RenderCopyExF(r, op.texture, nullptr, &dst, op.angle, nullptr, static_cast<SDL_RendererFlip>(op.flip));
             break;
+        }
         case DrawOp::Kind::Geometry:
             if (op.texture) {
                 // Geometry colours come from the vertices; the texture's own modulation must not add to them.
@@ -247,6 +281,65 @@ bool DrawList::same_as(const DrawList& o) const {
     for (size_t i = 0; i < verts_.size(); ++i)
         if (!same_vertex(verts_[i], o.verts_[i])) return false;
     return true;
+}
+
+namespace {
+
+bool near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+
+// Vertex colours (particles fading) a few steps of 255 apart look the same.
+bool near_colour(SDL_Color a, SDL_Color b) {
+    constexpr int kSteps = 4;
+    return std::abs(a.r - b.r) <= kSteps && std::abs(a.g - b.g) <= kSteps && std::abs(a.b - b.b) <= kSteps &&
+           std::abs(a.a - b.a) <= kSteps;
+}
+
+bool close_ops(const DrawOp& a, const DrawOp& b, float tol) {
+    if (a.kind != b.kind || a.blend != b.blend || a.flip != b.flip || a.texture != b.texture ||
+        a.vertex_count != b.vertex_count || a.index_count != b.index_count || std::memcmp(&a.color, &b.color, sizeof a.color) != 0)
+        return false;
+    if (a.kind == DrawOp::Kind::Geometry || a.kind == DrawOp::Kind::Clear) return true;
+    if (!near(a.dst.x, b.dst.x, tol) || !near(a.dst.y, b.dst.y, tol) || !near(a.dst.x + a.dst.w, b.dst.x + b.dst.w, tol) ||
+        !near(a.dst.y + a.dst.h, b.dst.y + b.dst.h, tol))
+        return false;
+    if (a.angle == b.angle) return true;
+    // A turn moves the corners by the angle (radians) times the half diagonal.
+    const float half_diagonal = std::sqrt(a.dst.w * a.dst.w + a.dst.h * a.dst.h) / 2;
+    return std::fabs(a.angle - b.angle) * 0.0174533f * half_diagonal <= tol;
+}
+
+}  // namespace
+
+bool DrawList::close_op(size_t i, const DrawList& o, float tolerance) const {
+    const DrawOp &a = ops_[i], &b = o.ops_[i];
+    if (!close_ops(a, b, tolerance)) return false;
+    if (a.kind != DrawOp::Kind::Geometry) return true;
+    for (int k = 0; k < a.index_count; ++k)
+        if (idx_[size_t(a.first_index + k)] != o.idx_[size_t(b.first_index + k)]) return false;
+    for (int k = 0; k < a.vertex_count; ++k) {
+        const SDL_Vertex &x = verts_[size_t(a.first_vertex + k)], &y = o.verts_[size_t(b.first_vertex + k)];
+        if (!near(x.position.x, y.position.x, tolerance) || !near(x.position.y, y.position.y, tolerance) ||
+            x.tex_coord.x != y.tex_coord.x || x.tex_coord.y != y.tex_coord.y || !near_colour(x.color, y.color))
+            return false;
+    }
+    return true;
+}
+
+int DrawList::hold_small_moves(const DrawList& shown, const DrawList& previous, float tolerance) {
+    const size_t n = ops_.size();
+    if (shown.ops_.size() != n || previous.ops_.size() != n) return 0;
+    int held = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (same_op_as(i, previous, i, {}) || same_op_as(i, shown, i, {}) || !close_op(i, shown, tolerance)) continue;
+        DrawOp& op = ops_[i];
+        const DrawOp& was = shown.ops_[i];
+        op.dst = was.dst;
+        op.angle = was.angle;
+        for (int k = 0; k < op.vertex_count; ++k)
+            verts_[size_t(op.first_vertex + k)] = shown.verts_[size_t(was.first_vertex + k)];
+        ++held;
+    }
+    return held;
 }
 
 double DrawList::pixels_drawn(float canvas_w, float canvas_h) const {

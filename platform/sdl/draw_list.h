@@ -38,6 +38,12 @@ public:
 
     // Asks for the same drawing: the same ops with the same textures, rectangles, colours and vertices.
     bool same_as(const DrawList& other) const;
+    // Puts back where `shown` has them the ops that are still moving (they
+    // differ from `previous`, the frame recorded before) but have gone less
+    // than `tolerance` logical pixels (every corner and vertex) from `shown`;
+    // nothing else about them may differ. Lists of other shapes are left alone.
+    // Returns how many ops were put back.
+    int hold_small_moves(const DrawList& shown, const DrawList& previous, float tolerance);
     // Where this list's drawing differs from `before`, as a few rectangles in
     // logical pixels (empty: the same). False when the lists are too unlike to
     // tell, or differ in too many places: the whole frame is to be drawn.
@@ -62,6 +68,8 @@ public:
 private:
     void replay_op(SDL_Renderer* r, const DrawOp& op) const;
     bool same_op_as(size_t i, const DrawList& before, size_t j, const std::vector<SDL_Texture*>& fresh) const;
+    // Op i of `other` is the same but for places within `tolerance`.
+    bool close_op(size_t i, const DrawList& other, float tolerance) const;
 
     std::vector<DrawOp> ops_;
     std::vector<SDL_Vertex> verts_;

@@ -47,11 +47,12 @@ size_t FrameCanvas::draw(const DrawList& now, const DrawList* before, const std:
     // area, each area a pass of its own (llvmpipe: a tenth of a canvas each).
     const double canvas = double(logical_w_) * logical_h_;
     const double full = now.pixels_drawn(logical_w_, logical_h_);
+    // A canvas not holding the last frame is filled whole first (a copy more,
+    // once) when the frame would be cheaper redrawn in parts: the frames after
+    // it then are.
     double partial = 0.3 * canvas;
-    if (known) {
+    if (known)
         for (auto& a : areas_) partial += now.pixels_within(a) + 0.1 * canvas;
-        if (!holds_frame_) partial = full + 0.3 * canvas;
-    }
     if (!known || partial > full) {
         holds_frame_ = false;
         return now.replay(renderer_);

@@ -36,6 +36,8 @@ RenderSystem::RenderSystem(SDL_Renderer* renderer, const AssetIndex& assets)
     // For measuring what the skipped frames save.
     const char* every = std::getenv("GB_REDRAW_EVERY_FRAME");
     skip_unchanged_ = !(every && *every && *every != '0');
+    const char* exact = std::getenv("GB_DRAW_EVERY_MOVE");
+    skip_small_moves_ = skip_unchanged_ && !(exact && *exact && *exact != '0');
     world_items_.reserve(512);
     ui_items_.reserve(512);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -62,21 +64,34 @@ void RenderSystem::on_render(World& world) {
     texts_.forget_fresh();
     live_.forget_changed();
     // A new texture may sit where a freed one was, so a frame that made one is drawn.
-    skipped_ = skip_unchanged_ && !volatile_ && !stale_ && fresh_.empty() && out_w == last_out_w_ &&
-               out_h == last_out_h_ && frame_.same_as(last_frame_);
+    const bool comparable = !volatile_ && !stale_ && fresh_.empty() && out_w == last_out_w_ && out_h == last_out_h_;
+    held_ = 0;
+    if (skip_small_moves_) {
+        // Slow drifts (a title floating, a figure swaying) go less than a window
+        // pixel a frame: each picture stays where the window shows it until its
+        // moves add up to one, and is drawn exactly where it comes to rest.
+        recorded_now_ = frame_;
+        // Right after a drawn frame, drifts of up to two pixels wait one frame
+        // more: slow motion is drawn at most every other frame.
+        const float tolerance = kSmallestMove * (drew_last_ ? 2.0f : 1.0f) / k_;
+        if (comparable) held_ = frame_.hold_small_moves(last_frame_, recorded_, tolerance);
+        std::swap(recorded_, recorded_now_);
+    }
+    skipped_ = skip_unchanged_ && comparable && frame_.same_as(last_frame_);
     if (skipped_) {
         ops_sent_ = 0;
     } else if (!volatile_ && skip_unchanged_ &&
                canvas_.usable(world.camera().screen_size.x, world.camera().screen_size.y, k_)) {
-        bool comparable = !stale_ && out_w == last_out_w_ && out_h == last_out_h_;
-        ops_sent_ = canvas_.draw(frame_, comparable ? &last_frame_ : nullptr, fresh_, k_);
+        const bool shown_known = !stale_ && out_w == last_out_w_ && out_h == last_out_h_;
+        ops_sent_ = canvas_.draw(frame_, shown_known ? &last_frame_ : nullptr, fresh_, k_);
     } else {
         ops_sent_ = frame_.replay(renderer_, sent_) - sent_;
         canvas_.invalidate();
     }
     last_out_w_ = out_w;
     last_out_h_ = out_h;
-    keep_frame();
+    drew_last_ = !skipped_;
+    keep_frame(!skipped_);
     pictures_.end_frame();
     texts_.end_frame();
     live_.end_frame(LivePictures::of(world));
@@ -85,7 +100,7 @@ void RenderSystem::on_render(World& world) {
 void RenderSystem::draw(World& world) {
     record(world);
     frame_.replay(renderer_, sent_);
-    keep_frame();
+    keep_frame(true);
     // The renderer now holds this drawing, not the one presented last (so the
     // next frame is drawn whole, whatever live pictures changed meanwhile).
     stale_ = true;
@@ -93,7 +108,9 @@ void RenderSystem::draw(World& world) {
     canvas_.invalidate();
 }
 
-void RenderSystem::keep_frame() {
+void RenderSystem::keep_frame(bool drawn) {
+    // last_frame_ is what the window shows.
+    if (!drawn) return;
     std::swap(frame_, last_frame_);
     last_masked_ = volatile_;
     // A frame that went partly straight to the renderer (masks) cannot be compared with.

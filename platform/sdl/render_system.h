@@ -52,6 +52,8 @@ public:
     bool frame_skipped() const { return skipped_; }
     // Draw ops the last on_render sent to the renderer.
     size_t ops_sent() const { return ops_sent_; }
+    // Pictures the last on_render left where the window shows them, their moves too small yet.
+    int moves_held() const { return held_; }
     // The window lost what it showed (exposed, resized): the next frame is drawn.
     void invalidate() { stale_ = true; }
     // The last frame's drawing, as recorded; masked pictures go through the
@@ -73,6 +75,8 @@ public:
 
     // Grid cells per side of a distorted picture's mesh.
     static constexpr int kDistortionGrid = 12;
+    // Window pixels a picture may drift from where the window shows it before it is drawn again.
+    static constexpr float kSmallestMove = 1.0f;
 
 private:
     enum class Kind : uint8_t { Sprite, Image, Text, Particles };
@@ -90,7 +94,7 @@ private:
     };
 
     void record(World& world);
-    void keep_frame();
+    void keep_frame(bool drawn);
     void collect(World& world);
     void walk(GameObject& o, int layer_order, int layer_seq, bool in_canvas, int& seq);
     void draw_sprite(World& w, GameObject& o, const Sprite& s);
@@ -119,12 +123,16 @@ private:
     SDL_Texture* disc_ = nullptr;
 
     DrawList frame_, last_frame_;
+    DrawList recorded_, recorded_now_;  // the frames as recorded, before small moves were held back
+    int held_ = 0;
+    bool drew_last_ = false;
     size_t sent_ = 0;        // ops of frame_ already sent to the renderer
     bool volatile_ = false;  // this frame drew straight to the renderer too
     bool stale_ = true;      // last_frame_ is not what the window shows
     bool last_masked_ = false;
     bool skipped_ = false;
     bool skip_unchanged_ = true;
+    bool skip_small_moves_ = true;
     size_t ops_sent_ = 0;
     std::vector<SDL_Texture*> fresh_;  // made while this frame was recorded
     int last_out_w_ = 0, last_out_h_ = 0;

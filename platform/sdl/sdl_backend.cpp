@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -150,6 +151,7 @@ void SdlBackend::present() {
     if (!renderer_) return;
     // An unchanged frame was not drawn: the window still shows the last one.
     if (!render_ || !render_->frame_skipped()) SDL_RenderPresent(renderer_);
+    if (!first_presented_) note_first_present();
     if (sdl_.frame_limit > 0) {
         // Where presenting does not wait for the display (software, virtual displays), don't spin.
         const Uint64 freq = SDL_GetPerformanceFrequency();
@@ -158,6 +160,18 @@ void SdlBackend::present() {
         if (spent + freq / 1000 < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000 / freq));
     }
     last_present_ = SDL_GetPerformanceCounter();
+}
+
+void SdlBackend::note_first_present() {
+    first_presented_ = true;
+    // For start-up benchmarks: when the first frame was shown, on the system's monotonic clock.
+    const char* file = std::getenv("GB_FIRST_FRAME_FILE");
+    if (!file || !*file) return;
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    if (FILE* f = std::fopen(file, "w")) {
+        std::fprintf(f, "%lld\n", static_cast<long long>(ns.count()));
+        std::fclose(f);
+    }
 }
 
 void SdlBackend::pause() {

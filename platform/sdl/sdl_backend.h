@@ -88,6 +88,7 @@ public:
     void resume();
 
 private:
+    void note_first_present();
     void flush_store();
     // The world drawn into a canvas-sized target and read back; nullptr with the reason.
     SDL_Surface* grab_canvas(std::string& error);
@@ -107,6 +108,7 @@ private:
     bool cursor_visible_ = true;
     Uint64 last_counter_ = 0;
     Uint64 last_present_ = 0;
+    bool first_presented_ = false;
     int screenshots_ = 0;
     SDL_Texture* shot_target_ = nullptr;
 };

@@ -82,7 +82,8 @@ bool SdlMixer::open(std::string& why) {
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, kChunkFrames) != 0) {
         why = std::string("the audio device does not open (") + Mix_GetError() + ")";
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio subsystem is left to SDL_Quit: quitting it now waits up to a
+        // tenth of a second for the driver's device watch (ALSA), before the first frame.
         return false;
     }
     open_ = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 #include <string>
 
 #include "platform/engine/object.h"
@@ -72,6 +73,46 @@ TEST_F(UnchangedFrame, EveryVisibleChangeDrawsTheFrame) {
     }
 }
 
+// A slow drift is drawn once it adds up to a window pixel from where the
+// window shows the picture (two, the frame after one was drawn), and where it
+// comes to rest is drawn exactly.
+TEST_F(UnchangedFrame, SlowDriftsDrawWhenTheyAddUpAndWhereTheyStop) {
+    int out_w = 0;
+    SDL_GetRendererOutputSize(backend->renderer(), &out_w, nullptr);
+    const float window_pixels_per_unit = world.camera().pixels_per_unit() * float(out_w) / world.camera().screen_size.x;
+    const float step = 0.3f / window_pixels_per_unit;
+    frame();
+    ASSERT_FALSE(frame());
+    std::vector<bool> drawn;
+    for (int i = 1; i <= 8; ++i) {
+        cupcake->set_position({step * float(i), 0, 0});
+        drawn.push_back(frame());
+    }
+    // 0.3, 0.6, 0.9 px wait, 1.2 px draws; the same again from there.
+    EXPECT_EQ(drawn, (std::vector<bool>{false, false, false, true, false, false, false, true}));
+    cupcake->set_position({step * 9, 0, 0});
+    EXPECT_FALSE(frame()) << "0.3 px from where it was drawn";
+    EXPECT_TRUE(frame()) << "at rest 0.3 px off: drawn where it is";
+    EXPECT_FALSE(frame());
+    // A colour change draws at once, however small, and so does a move of a whole pixel.
+    cupcake->get<Sprite>()->color = {1, 1, 1, 0.99f};
+    EXPECT_TRUE(frame());
+    frame();
+    cupcake->set_position({step * 13, 0, 0});
+    EXPECT_TRUE(frame());
+    // Moving 1.5 px a frame, it is drawn every other frame; 3 px a frame, every frame.
+    drawn.clear();
+    for (int i = 1; i <= 4; ++i) {
+        cupcake->set_position({step * (13 + 5 * float(i)), 0, 0});
+        drawn.push_back(frame());
+    }
+    EXPECT_EQ(drawn, (std::vector<bool>{false, true, false, true}));
+    for (int i = 1; i <= 3; ++i) {
+        cupcake->set_position({step * (33 + 10 * float(i)), 0, 0});
+        EXPECT_TRUE(frame()) << "fast move " << i;
+    }
+}
+
 TEST_F(UnchangedFrame, AWindowEventDrawsTheFrame) {
     frame();
     ASSERT_FALSE(frame());
@@ -116,13 +157,14 @@ TEST_F(UnchangedFrame, RedrawingWhatChangedGivesTheFullFrame) {
     partial.rgba.resize(size_t(w) * h * 4);
     SDL_RenderSetViewport(r, nullptr);
     ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, partial.rgba.data(), w * 4), 0) << SDL_GetError();
-    auto full = test::Image::load(backend->capture_screen());
-    ASSERT_TRUE(full.has_value());
-    ASSERT_EQ(full->w, w);
+    // The same frame drawn whole into the window.
+    backend->render_system()->draw(world);
+    std::vector<uint8_t> full(partial.rgba.size());
+    ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, full.data(), w * 4), 0) << SDL_GetError();
     size_t differing = 0;
     for (size_t i = 0; i < partial.rgba.size(); i += 4)
         for (int c = 0; c < 3; ++c)
-            if (partial.rgba[i + size_t(c)] != full->rgba[i + size_t(c)]) {
+            if (partial.rgba[i + size_t(c)] != full[i + size_t(c)]) {
                 ++differing;
                 break;
             }
