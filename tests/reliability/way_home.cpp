@@ -1,0 +1,105 @@
+#include "tests/reliability/way_home.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "core/home_Script.h"
+#include "core/panel_close_button.h"
+#include "core/scene_names.h"
+#include "platform/engine/button.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+#include "platform/headless/game.h"
+#include "platform/headless/press_check.h"
+
+namespace monkey {
+
+namespace {
+
+constexpr double kSettleSeconds = 1.5;   // a tap's scene switch (home waits 0.1 s, a loader more)
+constexpr double kMoveOnSeconds = 12.0;  // splash and loading screens go on by themselves
+
+bool has_word(std::string text, const char* word) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text.find(word) != std::string::npos;
+}
+
+bool is_close_button(const gb::GameObject& o) {
+    if (o.get<panel_close_button>()) return true;
+    if (!o.get<gb::Button>()) return false;
+    for (const char* word : {"close", "cross", "return", "cancel"})
+        if (has_word(o.name(), word)) return true;
+    return false;
+}
+
+// What a child would tap to go home: home buttons first, then the close
+// buttons of whatever is open over them.
+std::vector<gb::GameObject*> home_candidates(gb::World& w) {
+    std::vector<gb::GameObject*> home, close;
+    w.visit_active([&](gb::GameObject& o) {
+        if (is_home_button(o)) home.push_back(&o);
+        else if (is_close_button(o)) close.push_back(&o);
+        return true;
+    });
+    home.insert(home.end(), close.begin(), close.end());
+    return home;
+}
+
+bool at_home(gb::Game& g) {
+    const std::string& s = g.world().scenes().current();
+    return s == scene::MainMene || s == scene::rest_screen;
+}
+
+}  // namespace
+
+// A home script's own button, or one whose click goes to one (or to any method
+// named home).
+bool is_home_button(const gb::GameObject& o) {
+    const auto* b = o.get<gb::Button>();
+    if (!b) return false;
+    if (o.get<home_Script>() || dynamic_cast<home_Script*>(b->receiver())) return true;
+    return has_word(b->method, "home");
+}
+
+WayHome find_way_home(gb::Game& g, int max_taps) {
+    WayHome out;
+    auto& w = g.world();
+    for (;;) {
+        g.run_until([&] { return !w.scenes().has_pending(); }, kSettleSeconds);
+        if (at_home(g)) {
+            out.found = true;
+            return out;
+        }
+        if (out.taps >= max_taps) break;
+        const std::string before = w.scenes().current();
+        gb::GameObject* tap = nullptr;
+        std::string blocked;
+        for (gb::GameObject* o : home_candidates(w)) {
+            const gb::PressAim aim = gb::aim_press(w, *o);
+            if (aim.reaches) {
+                tap = o;
+                break;
+            }
+            if (!blocked.empty()) blocked += "; ";
+            blocked += aim.why;
+        }
+        if (!tap) {
+            // Nothing to tap: only a scene that moves on by itself is no dead end.
+            if (g.run_until([&] { return w.scenes().current() != before; }, kMoveOnSeconds)) continue;
+            out.where = before;
+            out.why = blocked.empty() ? "no home or close button is shown" : blocked;
+            return out;
+        }
+        const gb::Vec2 at = g.screen_point(*tap);
+        g.press_at(at);
+        g.release_at(at);
+        ++out.taps;
+        g.run_until([&] { return w.scenes().current() != before; }, kSettleSeconds);
+    }
+    out.where = w.scenes().current();
+    out.why = "still not home after " + std::to_string(max_taps) + " taps";
+    return out;
+}
+
+}  // namespace monkey
