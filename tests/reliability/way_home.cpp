@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/home_Script.h"
+#include "core/loading_covers.h"
 #include "core/panel_close_button.h"
 #include "core/scene_names.h"
 #include "platform/engine/button.h"
@@ -18,7 +19,9 @@ namespace monkey {
 namespace {
 
 constexpr double kSettleSeconds = 1.5;   // a tap's scene switch (home waits 0.1 s, a loader more)
-constexpr double kMoveOnSeconds = 12.0;  // splash and loading screens go on by themselves
+// Splash and loading screens go on by themselves: a loader holds 3 s after its
+// load and then waits 15 s for a tap.
+constexpr double kMoveOnSeconds = 25.0;
 
 bool has_word(std::string text, const char* word) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -34,15 +37,17 @@ bool is_close_button(const gb::GameObject& o) {
 }
 
 // What a child would tap to go home: home buttons first, then the close
-// buttons of whatever is open over them.
+// buttons of whatever is open over them, then a loader's tap to continue.
 std::vector<gb::GameObject*> home_candidates(gb::World& w) {
-    std::vector<gb::GameObject*> home, close;
+    std::vector<gb::GameObject*> home, close, next;
     w.visit_active([&](gb::GameObject& o) {
         if (is_home_button(o)) home.push_back(&o);
         else if (is_close_button(o)) close.push_back(&o);
+        else if (o.get<gb::Button>() && loading_covers::is_cover(o)) next.push_back(&o);
         return true;
     });
     home.insert(home.end(), close.begin(), close.end());
+    home.insert(home.end(), next.begin(), next.end());
     return home;
 }
 
@@ -75,22 +80,28 @@ WayHome find_way_home(gb::Game& g, int max_taps) {
         const std::string before = w.scenes().current();
         gb::GameObject* tap = nullptr;
         std::string blocked;
-        for (gb::GameObject* o : home_candidates(w)) {
-            const gb::PressAim aim = gb::aim_press(w, *o);
-            if (aim.reaches) {
-                tap = o;
-                break;
+        auto find_tap = [&] {
+            blocked.clear();
+            for (gb::GameObject* o : home_candidates(w)) {
+                const gb::PressAim aim = gb::aim_press(w, *o);
+                if (aim.reaches) {
+                    tap = o;
+                    return true;
+                }
+                if (!blocked.empty()) blocked += "; ";
+                blocked += aim.why;
             }
-            if (!blocked.empty()) blocked += "; ";
-            blocked += aim.why;
-        }
-        if (!tap) {
-            // Nothing to tap: only a scene that moves on by itself is no dead end.
-            if (g.run_until([&] { return w.scenes().current() != before; }, kMoveOnSeconds)) continue;
+            return false;
+        };
+        // Nothing to tap yet: a loader or a panel on its way out may still go, or the
+        // scene may move on by itself; only what stays is a dead end.
+        if (!find_tap() &&
+            !g.run_until([&] { return w.scenes().current() != before || find_tap(); }, kMoveOnSeconds)) {
             out.where = before;
             out.why = blocked.empty() ? "no home or close button is shown" : blocked;
             return out;
         }
+        if (!tap) continue;  // the scene moved on
         const gb::Vec2 at = g.screen_point(*tap);
         g.press_at(at);
         g.release_at(at);
