@@ -177,6 +177,13 @@ int main(int argc, char** argv) {
                 // process) still leaves a state a child could reach: the monkey goes on from there.
                 if (game.play(play, cut); play.status() == gb::PlayScript::Status::Failed)
                     std::fprintf(stderr, "monkey: note: the play stopped before the cut: %s\n", play.failure().c_str());
+                if (game.world().scenes().current().empty()) {  // its first scene would not load
+                    std::fprintf(stderr, "monkey: the play %s left no scene: %s\n", scenes[i].c_str(),
+                                 game.world().scenes().last_error().c_str());
+                    ++failed_loads;
+                    sum.frames += frames;
+                    continue;
+                }
             } else if (!game.load(scenes[i])) {
                 std::fprintf(stderr, "monkey: cannot load \"%s\": %s\n", scenes[i].c_str(),
                              game.world().scenes().last_error().c_str());

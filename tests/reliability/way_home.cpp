@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "core/home_Script.h"
@@ -70,6 +72,9 @@ bool is_home_button(const gb::GameObject& o) {
 WayHome find_way_home(gb::Game& g, int max_taps) {
     WayHome out;
     auto& w = g.world();
+    std::map<const gb::GameObject*, int> tapped_here;  // in the scene it is in now
+    std::string scene_of_taps;
+    uint64_t switches = 0;
     for (;;) {
         g.run_until([&] { return !w.scenes().has_pending(); }, kSettleSeconds);
         if (at_home(g)) {
@@ -78,20 +83,25 @@ WayHome find_way_home(gb::Game& g, int max_taps) {
         }
         if (out.taps >= max_taps) break;
         const std::string before = w.scenes().current();
+        if (before != scene_of_taps || w.scenes().switch_count() != switches) tapped_here.clear();
+        scene_of_taps = before;
+        switches = w.scenes().switch_count();
         gb::GameObject* tap = nullptr;
         std::string blocked;
         auto find_tap = [&] {
             blocked.clear();
+            // The first that reaches, of those tapped least often here: a button named
+            // home may lead elsewhere (a "play again" to a scene that cannot load).
             for (gb::GameObject* o : home_candidates(w)) {
                 const gb::PressAim aim = gb::aim_press(w, *o);
                 if (aim.reaches) {
-                    tap = o;
-                    return true;
+                    if (!tap || tapped_here[o] < tapped_here[tap]) tap = o;
+                    continue;
                 }
                 if (!blocked.empty()) blocked += "; ";
                 blocked += aim.why;
             }
-            return false;
+            return tap != nullptr;
         };
         // Nothing to tap yet: a loader or a panel on its way out may still go, or the
         // scene may move on by itself; only what stays is a dead end.
@@ -102,6 +112,8 @@ WayHome find_way_home(gb::Game& g, int max_taps) {
             return out;
         }
         if (!tap) continue;  // the scene moved on
+        ++tapped_here[tap];
+        out.tapped += (out.tapped.empty() ? "" : ", ") + tap->path() + " in " + before;
         const gb::Vec2 at = g.screen_point(*tap);
         g.press_at(at);
         g.release_at(at);
@@ -109,7 +121,11 @@ WayHome find_way_home(gb::Game& g, int max_taps) {
         g.run_until([&] { return w.scenes().current() != before; }, kSettleSeconds);
     }
     out.where = w.scenes().current();
-    out.why = "still not home after " + std::to_string(max_taps) + " taps";
+    if (w.scenes().last_requested() == scene::MainMene && !w.scenes().last_error().empty()) {
+        out.why = "the main menu itself cannot be loaded (" + w.scenes().last_error() + ")";
+        return out;
+    }
+    out.why = "still not home after " + std::to_string(max_taps) + " taps (" + out.tapped + ")";
     return out;
 }
 

@@ -17,6 +17,7 @@ struct WayHome {
     int taps = 0;         // taps it took
     std::string where;    // the scene it failed in
     std::string why;      // what stood in the way
+    std::string tapped;   // what it tapped, in order
 };
 
 // A button a child would tap to go home.
