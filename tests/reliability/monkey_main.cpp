@@ -2,7 +2,7 @@
 // turn, until the frames are spent. Prints the replay line of any failure.
 //
 //   gb_monkey [--frames N] [--episode F] [--seed S] [--scene NAME] [--scenes-dir DIR] [--way-home 0|1]
-//             [--data-dir DIR] [--play FILE]... [--stay 0|1]
+//             [--data-dir DIR] [--assets-dir DIR] [--play FILE]... [--stay 0|1]
 //
 // --play (given once or more) starts each episode from a play script instead
 // of a bare scene: the play runs for a seeded part of its length (up to
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     long long total = 60000, episode = 2000;
     uint64_t seed = 1;
     bool check_way_home = true, stay = false;
-    std::string only, data_dir, dir = std::string(GB_SOURCE_DIR) + "/scenes";
+    std::string only, data_dir, assets_dir, dir = std::string(GB_SOURCE_DIR) + "/scenes";
     std::vector<std::string> plays;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i], v = argv[i + 1];
@@ -108,11 +108,12 @@ int main(int argc, char** argv) {
         else if (a == "--scenes-dir") dir = v;
         else if (a == "--way-home") check_way_home = v != "0";
         else if (a == "--data-dir") data_dir = v;
+        else if (a == "--assets-dir") assets_dir = v;
         else if (a == "--play") plays.push_back(v);
         else if (a == "--stay") stay = v != "0";
         else {
             std::fprintf(stderr, "usage: %s [--frames N] [--episode F] [--seed S] [--scene NAME] [--scenes-dir DIR] "
-                         "[--way-home 0|1] [--data-dir DIR] [--play FILE]... [--stay 0|1]\n",
+                         "[--way-home 0|1] [--data-dir DIR] [--assets-dir DIR] [--play FILE]... [--stay 0|1]\n",
                          argv[0]);
             return 2;
         }
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
     std::string shape;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
-        if (a == "--scene" || a == "--scenes-dir" || a == "--way-home" || a == "--data-dir" || a == "--play" || a == "--stay")
+        if (a == "--scene" || a == "--scenes-dir" || a == "--way-home" || a == "--data-dir" || a == "--assets-dir" || a == "--play" || a == "--stay")
             shape += " " + a + " " + argv[i + 1];
     }
     if (scenes.empty()) {
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
             gb::Game::Options opts;
             opts.scenes_dir = dir;
             opts.data_dir = data_dir;
+            opts.assets_dir = assets_dir;
             opts.seed = s;
             opts.register_scripts = register_game_scripts;
             gb::Game game(opts);
