@@ -32,10 +32,14 @@ bool has_word(std::string text, const char* word) {
 
 bool is_close_button(const gb::GameObject& o) {
     if (o.get<panel_close_button>()) return true;
-    if (!o.get<gb::Button>()) return false;
+    const auto* b = o.get<gb::Button>();
+    if (!b) return false;
+    // By its name, or by what its click does ("Crose" is how the hint panels spell it).
     for (const char* word : {"close", "cross", "return", "cancel"})
         if (has_word(o.name(), word)) return true;
-    return false;
+    for (const char* word : {"close", "crose", "cancel"})
+        if (has_word(b->method, word)) return true;
+    return o.name() == "No";
 }
 
 // What a child would tap to go home: home buttons first, then the close

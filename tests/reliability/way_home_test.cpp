@@ -47,6 +47,8 @@ TEST(WayHome, FoundWhereAChildWouldTapAndNamedWhereNot) {
         {"a switched-off home button", "levelSelecion",
          [](gb::Game& g) { g.find("Canvas/HomeButton")->get<gb::Button>()->interactable = false; }, false,
          "is disabled"},
+        {"an open question, answered no", "parents_corner",
+         [](gb::Game& g) { g.find("CornerCanvas")->find_child("ConfirmPanel")->set_active(true); }, true, ""},
         {"a screen that goes on by itself", "SplashScene", nullptr, true, ""},
         {"the rest screen, which only the gate leaves", "rest_screen", nullptr, true, ""},
         {"a chain scene", "4-cupcake_Filling", nullptr, true, ""},
