@@ -1,7 +1,7 @@
 // The monkey over every scene of the scene list, one episode per scene in
 // turn, until the frames are spent. Prints the replay line of any failure.
 //
-//   gb_monkey [--frames N] [--episode F] [--seed S] [--scene NAME] [--scenes-dir DIR] [--way-home 0|1]
+//   gb_monkey [--frames N] [--episode F] [--seed S] [--scene NAME] [--scenes-dir DIR] [--way-home 0|1|back]
 //             [--data-dir DIR] [--assets-dir DIR] [--play FILE]... [--stay 0|1]
 //
 // --play (given once or more) starts each episode from a play script instead
@@ -12,8 +12,9 @@
 // --data-dir plays on a real store there (a damaged or read-only one, say),
 // the same one for every episode; without it each episode has a fresh store
 // in memory.
-// After each episode the way home is tried by taps (tests/reliability/way_home.h);
-// a scene with none is a failure, as a crash is.
+// After each episode the way home is tried by taps (tests/reliability/way_home.h),
+// or with --way-home back by the back key alone; a scene with none is a failure,
+// as a crash is.
 #include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
@@ -96,7 +97,7 @@ std::vector<std::string> scene_list(const std::string& dir) {
 int main(int argc, char** argv) {
     long long total = 60000, episode = 2000;
     uint64_t seed = 1;
-    bool check_way_home = true, stay = false;
+    bool check_way_home = true, by_back_key = false, stay = false;
     std::string only, data_dir, assets_dir, dir = std::string(GB_SOURCE_DIR) + "/scenes";
     std::vector<std::string> plays;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -106,26 +107,32 @@ int main(int argc, char** argv) {
         else if (a == "--seed") seed = std::strtoull(v.c_str(), nullptr, 10);
         else if (a == "--scene") only = v;
         else if (a == "--scenes-dir") dir = v;
-        else if (a == "--way-home") check_way_home = v != "0";
+        else if (a == "--way-home") {
+            check_way_home = v != "0";
+            by_back_key = v == "back";
+        }
         else if (a == "--data-dir") data_dir = v;
         else if (a == "--assets-dir") assets_dir = v;
         else if (a == "--play") plays.push_back(v);
         else if (a == "--stay") stay = v != "0";
         else {
             std::fprintf(stderr, "usage: %s [--frames N] [--episode F] [--seed S] [--scene NAME] [--scenes-dir DIR] "
-                         "[--way-home 0|1] [--data-dir DIR] [--assets-dir DIR] [--play FILE]... [--stay 0|1]\n",
+                         "[--way-home 0|1|back] [--data-dir DIR] [--assets-dir DIR] [--play FILE]... [--stay 0|1]\n",
                          argv[0]);
             return 2;
         }
     }
     // What each episode starts from: the plays, else the scenes.
-    std::vector<std::string> scenes = !plays.empty() ? plays : only.empty() ? scene_list(dir) : std::vector<std::string>{only};
+    std::vector<std::string> scenes = !plays.empty()  ? plays
+                                      : only.empty() ? scene_list(dir)
+                                                     : std::vector<std::string>{only};
     const bool one_start = scenes.size() == 1 && (!plays.empty() || !only.empty());
     // The options that shape the run, for the replay line.
     std::string shape;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
-        if (a == "--scene" || a == "--scenes-dir" || a == "--way-home" || a == "--data-dir" || a == "--assets-dir" || a == "--play" || a == "--stay")
+        if (a == "--scene" || a == "--scenes-dir" || a == "--way-home" || a == "--data-dir" || a == "--assets-dir" ||
+            a == "--play" || a == "--stay")
             shape += " " + a + " " + argv[i + 1];
     }
     if (scenes.empty()) {
@@ -209,9 +216,11 @@ int main(int argc, char** argv) {
                 script_errors += errors;
             }
             if (check_way_home) {
-                const monkey::WayHome home = monkey::find_way_home(game);
+                const monkey::WayHome home =
+                    by_back_key ? monkey::find_way_home_by_back(game) : monkey::find_way_home(game);
                 if (!home.found) {
-                    std::fprintf(stderr, "monkey: no way home in \"%s\" (the episode began in \"%s\"): %s; replay with: %s\n",
+                    std::fprintf(stderr,
+                                 "monkey: no way home in \"%s\" (the episode began in \"%s\"): %s; replay with: %s\n",
                                  home.where.c_str(), scenes[i].c_str(), home.why.c_str(), g_replay);
                     ++dead_ends;
                 }
@@ -228,10 +237,10 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf(
         "monkey: %lld frames in %lld episodes over %zu scene(s): %lld taps, %lld drags, %lld backs, %lld tilts; "
-        "0 crashes, %d scene(s) that would not load, %lld script error(s), %lld dead end(s); memory %ld KB after the first round, "
-        "%ld KB at the end (heap in use %ld KB, then %ld KB); %.1f s (%.0f frames/s)\n",
-        sum.frames, episodes, scenes.size(), sum.taps, sum.drags, sum.backs, sum.tilts, failed_loads, script_errors, dead_ends,
-        rss_start, rss_kb(), heap_start, heap_kb(), seconds, sum.frames / std::max(seconds, 1e-9));
+        "0 crashes, %d scene(s) that would not load, %lld script error(s), %lld dead end(s); memory %ld KB after the "
+        "first round, %ld KB at the end (heap in use %ld KB, then %ld KB); %.1f s (%.0f frames/s)\n",
+        sum.frames, episodes, scenes.size(), sum.taps, sum.drags, sum.backs, sum.tilts, failed_loads, script_errors,
+        dead_ends, rss_start, rss_kb(), heap_start, heap_kb(), seconds, sum.frames / std::max(seconds, 1e-9));
     // Where the random child went, so a scene no run reaches shows.
     std::string where;
     for (const auto& [name, n] : reached) where += (where.empty() ? "" : ", ") + name + " " + std::to_string(n);

@@ -20,7 +20,7 @@ namespace monkey {
 
 namespace {
 
-constexpr double kSettleSeconds = 1.5;   // a tap's scene switch (home waits 0.1 s, a loader more)
+constexpr double kSettleSeconds = 1.5;  // a tap's scene switch (home waits 0.1 s, a loader more)
 // Splash and loading screens go on by themselves: a loader holds 3 s after its
 // load and then waits 15 s for a tap.
 constexpr double kMoveOnSeconds = 25.0;
@@ -47,9 +47,12 @@ bool is_close_button(const gb::GameObject& o) {
 std::vector<gb::GameObject*> home_candidates(gb::World& w) {
     std::vector<gb::GameObject*> home, close, next;
     w.visit_active([&](gb::GameObject& o) {
-        if (is_home_button(o)) home.push_back(&o);
-        else if (is_close_button(o)) close.push_back(&o);
-        else if (o.get<gb::Button>() && loading_covers::is_cover(o)) next.push_back(&o);
+        if (is_home_button(o))
+            home.push_back(&o);
+        else if (is_close_button(o))
+            close.push_back(&o);
+        else if (o.get<gb::Button>() && loading_covers::is_cover(o))
+            next.push_back(&o);
         return true;
     });
     home.insert(home.end(), close.begin(), close.end());
@@ -130,6 +133,30 @@ WayHome find_way_home(gb::Game& g, int max_taps) {
         return out;
     }
     out.why = "still not home after " + std::to_string(max_taps) + " taps (" + out.tapped + ")";
+    return out;
+}
+
+WayHome find_way_home_by_back(gb::Game& g, int max_presses) {
+    WayHome out;
+    auto& w = g.world();
+    for (;;) {
+        g.run_until([&] { return !w.scenes().has_pending(); }, kSettleSeconds);
+        if (at_home(g)) {
+            out.found = true;
+            return out;
+        }
+        if (out.taps >= max_presses) break;
+        const std::string before = w.scenes().current();
+        g.back();
+        ++out.taps;
+        out.tapped += (out.tapped.empty() ? "" : ", ") + before;
+        // A loader or a splash moves on by itself, and a panel may take a moment to close.
+        g.run_until([&] { return w.scenes().current() != before; },
+                    out.taps == max_presses ? kMoveOnSeconds : 2.0);
+    }
+    out.where = w.scenes().current();
+    out.why = "still not home after " + std::to_string(max_presses) + " presses of the back key (in " +
+              out.tapped + ")";
     return out;
 }
 

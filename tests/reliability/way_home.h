@@ -14,10 +14,10 @@ namespace monkey {
 
 struct WayHome {
     bool found = false;
-    int taps = 0;         // taps it took
-    std::string where;    // the scene it failed in
-    std::string why;      // what stood in the way
-    std::string tapped;   // what it tapped, in order
+    int taps = 0;        // taps it took
+    std::string where;   // the scene it failed in
+    std::string why;     // what stood in the way
+    std::string tapped;  // what it tapped, in order
 };
 
 // A button a child would tap to go home.
@@ -26,5 +26,9 @@ bool is_home_button(const gb::GameObject& o);
 // Taps towards the main menu, at most `max_taps` times; stops at the first
 // scene that has nothing to tap and does not move on by itself.
 WayHome find_way_home(gb::Game& game, int max_taps = 6);
+
+// The same by the back key alone (the device's back button): pressed at most
+// `max_presses` times, each time given a moment to act.
+WayHome find_way_home_by_back(gb::Game& game, int max_presses = 8);
 
 }  // namespace monkey
