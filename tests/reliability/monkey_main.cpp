@@ -2,9 +2,9 @@
 // turn, until the frames are spent. Prints the replay line of any failure.
 //
 //   gb_monkey [--frames N] [--episode F] [--seed S] [--scene NAME] [--scenes-dir DIR] [--way-home 0|1|back]
-//             [--data-dir DIR] [--assets-dir DIR] [--play FILE]... [--stay 0|1]
+//             [--data-dir DIR] [--assets-dir DIR] [--play FILE]... [--plays DIR] [--stay 0|1]
 //
-// --play (given once or more) starts each episode from a play script instead
+// --play (given once or more, or --plays DIR for every play there) starts each episode from a play script instead
 // of a bare scene: the play runs for a seeded part of its length (up to
 // kPlayCutSeconds of game time), so the random child takes over deep in a
 // chain, with what the earlier scenes kept and set. --stay 1 keeps the random
@@ -19,10 +19,12 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
@@ -114,10 +116,18 @@ int main(int argc, char** argv) {
         else if (a == "--data-dir") data_dir = v;
         else if (a == "--assets-dir") assets_dir = v;
         else if (a == "--play") plays.push_back(v);
+        else if (a == "--plays") {  // every play of a folder, in name order: a short replay line
+            std::vector<std::string> found;
+            std::error_code ec;
+            for (const auto& e : std::filesystem::directory_iterator(v, ec))
+                if (e.path().extension() == ".play") found.push_back(e.path().string());
+            std::sort(found.begin(), found.end());
+            plays.insert(plays.end(), found.begin(), found.end());
+        }
         else if (a == "--stay") stay = v != "0";
         else {
             std::fprintf(stderr, "usage: %s [--frames N] [--episode F] [--seed S] [--scene NAME] [--scenes-dir DIR] "
-                         "[--way-home 0|1|back] [--data-dir DIR] [--assets-dir DIR] [--play FILE]... [--stay 0|1]\n",
+                         "[--way-home 0|1|back] [--data-dir DIR] [--assets-dir DIR] [--play FILE]... [--plays DIR] [--stay 0|1]\n",
                          argv[0]);
             return 2;
         }
@@ -132,7 +142,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--scene" || a == "--scenes-dir" || a == "--way-home" || a == "--data-dir" || a == "--assets-dir" ||
-            a == "--play" || a == "--stay")
+            a == "--play" || a == "--plays" || a == "--stay")
             shape += " " + a + " " + argv[i + 1];
     }
     if (scenes.empty()) {
