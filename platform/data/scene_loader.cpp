@@ -88,6 +88,25 @@ std::string place_of_token(const std::string& text, const std::string& msg) {
     return "";
 }
 
+// The parser quotes the bytes it last read, which in a damaged file may be
+// anything: show those that are not plain text as <0xNN>, so the message is
+// valid text wherever it goes.
+std::string printable(const std::string& msg) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : msg) {
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            out += "<0x";
+            out += digits[c >> 4];
+            out += digits[c & 15];
+            out += '>';
+        }
+    }
+    return out;
+}
+
 // Reads and parses a file; on failure `error` says what and where.
 bool read_json(const fs::path& file, const std::string& shown_name, json& out, std::string& error) {
     std::error_code ec;
@@ -120,7 +139,7 @@ bool read_json(const fs::path& file, const std::string& shown_name, json& out, s
         std::string msg = e.what();
         auto pos = msg.find("syntax error");
         error = shown_name + ": " + place_of(text, e.byte > 0 ? e.byte - 1 : 0) + ": " +
-                (pos == std::string::npos ? msg : msg.substr(pos));
+                printable(pos == std::string::npos ? msg : msg.substr(pos));
         return false;
     } catch (const json::exception& e) {  // a number too large for a double, and the like
         std::string msg = e.what();

@@ -107,7 +107,9 @@ const HostileCase kHostile[] = {
     {"bad_utf8", [] { return std::string("{\"objects\": [{\"name\": \"caf\xc3\"}]}"); },
      "line 1, column 28: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last "
      "read: "
-     "'\"caf\xc3\"'"},
+     "'\"caf<0xC3>\"'"},
+    {"garbage", [] { return std::string("\xd7\x01garbage"); },
+     "line 1, column 1: syntax error while parsing value - invalid literal; last read: '<0xD7>'"},
     {"binary", [] { return std::string("{\"objects\": [\0\1\2]}", 18); },
      "line 1, column 14: syntax error while parsing value - unexpected end of input; expected '[', '{', or a "
      "literal"},

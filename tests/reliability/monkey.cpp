@@ -8,7 +8,9 @@
 #include "platform/engine/object.h"
 #include "platform/engine/visuals.h"
 #include "platform/engine/world.h"
+#include "platform/engine/pointer_system.h"
 #include "platform/headless/game.h"
+#include "tests/reliability/way_home.h"
 
 namespace monkey {
 
@@ -31,6 +33,13 @@ gb::Vec2 Monkey::some_target() {
     return game_.screen_point(*targets[pick(rng_)]);
 }
 
+bool Monkey::would_go_home(gb::Vec2 at) {
+    if (!stay) return false;
+    for (gb::GameObject* o = gb::PointerSystem().hit_test(game_.world(), at); o; o = o->parent())
+        if (is_home_button(*o)) return true;
+    return false;
+}
+
 void Monkey::step() {
     std::uniform_int_distribution<int> roll(0, 99);
     const int r = roll(rng_);
@@ -40,6 +49,7 @@ void Monkey::step() {
     };
     if (r < 45) {  // a tap
         const gb::Vec2 at = roll(rng_) < 60 ? some_target() : random_point();
+        if (would_go_home(at)) return;
         game_.press_at(at);
         ++counts_.frames;
         game_.release_at(at);
@@ -49,6 +59,7 @@ void Monkey::step() {
         const gb::Vec2 from = roll(rng_) < 60 ? some_target() : random_point();
         const gb::Vec2 to = random_point();
         const int steps = 2 + roll(rng_) % 20;
+        if (would_go_home(from)) return;
         game_.press_at(from);
         ++counts_.frames;
         for (int i = 1; i <= steps; ++i) {
@@ -59,6 +70,7 @@ void Monkey::step() {
         ++counts_.frames;
         ++counts_.drags;
     } else if (r < 73) {
+        if (stay) return;
         game_.back();
         counts_.frames += 2;
         ++counts_.backs;
@@ -75,7 +87,12 @@ void Monkey::step() {
 
 void Monkey::run(long long frames) {
     const long long until = counts_.frames + frames;
-    while (counts_.frames < until) step();
+    while (counts_.frames < until) {
+        const long long before = counts_.frames;
+        const std::string scene = game_.world().scenes().current();
+        step();
+        scene_frames_[scene] += counts_.frames - before;
+    }
 }
 
 }  // namespace monkey
