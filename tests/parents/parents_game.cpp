@@ -10,18 +10,12 @@
 #include "menus/cakeMainMenu.h"
 #include "menus/mainMenuScript.h"
 #include "platform/engine/store.h"
+#include "tests/support/menu_statics.h"
 
 namespace parents_test {
 
 std::unique_ptr<gb::Game> make_game(const std::filesystem::path& data_dir) {
-    mainMenuScript::Mode = 0;
-    mainMenuScript::level_played_count_baby = 0;
-    mainMenuScript::level_played_count_nob = 0;
-    cakeMainMenu::ins.reset();
-    GameManager::Instance().levelNo = 0;
-    ParentalGate::closed_until = 0;
-    PlayTimeKeeper::Instance.reset();
-    PlayTimeKeeper::played_seconds = 0;
+    gb::test::reset_menu_statics();
     gb::Game::Options o;
     o.data_dir = data_dir;
     o.register_scripts = register_game_scripts;

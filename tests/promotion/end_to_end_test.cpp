@@ -2,7 +2,6 @@
 // loopback server, answering well, then with an oversized clip and a
 // compressed bomb in the middle of an update.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <chrono>
 #include <thread>
@@ -10,6 +9,7 @@
 #include "ads/promotion/GifCrossPromotionHandler_Vorn.h"
 #include "platform/net/curl_http_client.h"
 #include "tests/promotion/promo_fakes.h"
+#include "tests/support/compressed_zeros.h"
 #include "tests/support/loopback_server.h"
 
 using namespace promo_test;
@@ -17,34 +17,11 @@ using Gif = GifCrossPromotionHandler_Vorn;
 
 namespace {
 
-// gzip framing of `size` zero bytes: kilobytes that unpack to megabytes.
-std::string gzip_zeros(size_t size) {
-    z_stream z{};
-    deflateInit2(&z, 9, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY);
-    std::string zeros(1 << 20, '\0'), out;
-    std::vector<unsigned char> buf(1 << 16);
-    for (size_t left = size; left > 0;) {
-        size_t n = std::min(left, zeros.size());
-        left -= n;
-        z.next_in = reinterpret_cast<Bytef*>(zeros.data());
-        z.avail_in = static_cast<uInt>(n);
-        int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
-        do {
-            z.next_out = buf.data();
-            z.avail_out = static_cast<uInt>(buf.size());
-            deflate(&z, flush);
-            out.append(reinterpret_cast<char*>(buf.data()), buf.size() - z.avail_out);
-        } while (z.avail_out == 0);
-    }
-    deflateEnd(&z);
-    return out;
-}
-
 class PromotionOverHttp : public ::testing::Test {
 protected:
     void SetUp() override {
         clip = read_file(std::filesystem::path(GB_SOURCE_DIR) / "assets/videos/maker_clip.mkv");
-        bomb = gzip_zeros(64u << 20);
+        bomb = gb::test::compressed_zeros(64u << 20, true);
         auto& r = server.routes();
         r.Get("/descriptor.json", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(descriptor_text, "application/json");

@@ -10,18 +10,12 @@
 #include "menus/cakeMainMenu.h"
 #include "menus/mainMenuScript.h"
 #include "platform/engine/store.h"
+#include "tests/support/menu_statics.h"
 
 namespace retention_test {
 
 RetentionGame::RetentionGame(bool links, const std::filesystem::path& data_dir) {
-    mainMenuScript::Mode = 0;
-    mainMenuScript::level_played_count_baby = 0;
-    mainMenuScript::level_played_count_nob = 0;
-    cakeMainMenu::ins.reset();
-    GameManager::Instance().levelNo = 0;
-    ParentalGate::closed_until = 0;
-    PlayTimeKeeper::Instance.reset();
-    PlayTimeKeeper::played_seconds = 0;
+    gb::test::reset_menu_statics();
     if (links) {
         s.config.set("rates_us", std::string(kStoreUrl));
         s.config.set("moreGames", std::string(kMakerUrl));
