@@ -4,10 +4,12 @@
 
 #include "core/GameManager.h"
 #include "core/persistent_keys.h"
+#include "core/scene_names.h"
 #include "core/LoadingHandeler_Vorn.h"
 #include "economy/CoinHandler.h"
 #include "economy/PopUpHandler.h"
 #include "menus/Menu_order_selection.h"
+#include "menus/mainMenuScript.h"
 #include "platform/engine/area.h"
 #include "platform/engine/easing.h"
 #include "platform/engine/particles.h"
@@ -165,6 +167,12 @@ void open_loader(gb::World& world, const gb::Ref<gb::GameObject>& loader, const 
         handler->sceneName = scene;
     }
     copy.set_active(true);
+}
+
+bool leave_recipe_cake(gb::World& world, const gb::Ref<gb::GameObject>& loader) {
+    if (mainMenuScript::Mode != mainMenuScript::kFreeMode || GameManager::Instance().playing_level()) return false;
+    open_loader(world, loader, scene::cupcake_selection);
+    return true;
 }
 
 }  // namespace decor
