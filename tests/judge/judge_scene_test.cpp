@@ -80,7 +80,9 @@ TEST_F(JudgeTable, CountsUpToThePointsThenMarksVerdictAndNext) {
         g.run_for(0.2);
         ASSERT_TRUE(j->counted());
         EXPECT_TRUE(g.find("Canvas/NextButton"));
-        ASSERT_EQ(j->boards().size(), 5u);
+        // One board over each judge.
+        ASSERT_EQ(j->boards().size(), j->chairs.size());
+        ASSERT_EQ(j->boards().size(), 3u);
         for (gb::Text* t : j->boards()) {
             ASSERT_GE(t->text.size(), 4u) << t->text;
             EXPECT_EQ(t->text.substr(t->text.size() - 3), "/10");
