@@ -159,6 +159,8 @@ void reward_star(gb::World& world, const gb::Ref<gb::GameObject>& star, const gb
         copy.set_position({(static_cast<float>(k) - 2.0f) * step, 0, 0});
         copy.set_active(true);
         fly_to_wallet(copy, 4 - k);
+        // The row's own star stands where the first copy does: it goes along.
+        if (k == 0) fly_to_wallet(*original, 4);
     }
     // Paid here, once; the level end's counter shows it with the big coins.
     if (CoinHandler::Instance) ++GameManager::Instance()._TotalEarnCoin;
