@@ -40,7 +40,8 @@ public:
     // The points of the last cake judged (for play scripts and tests).
     static inline float judged_points = 0;
 
-    // --- the boards, the judges, their chairs
+    // --- the boards, the judges, their chairs (the scene hangs one board over
+    // each judge; a board field left null is skipped)
     gb::Ref<gb::Text> Totol_points, total_points1, Total_points2, Total_points3, Total_points4;
     std::vector<gb::Ref<gb::GameObject>> charter1, charter2, charter3;  // one of each is shown
     std::vector<gb::Ref<gb::GameObject>> charecterANimations;

@@ -4,10 +4,12 @@
 
 #include "core/GameManager.h"
 #include "core/persistent_keys.h"
+#include "core/scene_names.h"
 #include "core/LoadingHandeler_Vorn.h"
 #include "economy/CoinHandler.h"
 #include "economy/PopUpHandler.h"
 #include "menus/Menu_order_selection.h"
+#include "menus/mainMenuScript.h"
 #include "platform/engine/area.h"
 #include "platform/engine/easing.h"
 #include "platform/engine/particles.h"
@@ -124,6 +126,27 @@ void add_coins(gb::World& world, int n) {
     if (CoinHandler* wallet = CoinHandler::Instance.get()) wallet->AddSimpleCoin(n);
 }
 
+namespace {
+
+// A reward star, shown a moment in its row, flies into the coin bar it paid
+// and goes, so it never sits over the level-complete panel that follows.
+void fly_to_wallet(gb::GameObject& star, int stars_after) {
+    constexpr double kShown = 0.5;    // seconds in the row once the last star is in
+    constexpr double kFlight = 0.45;
+    constexpr double kBetween = 0.1;  // the stars come in this far apart
+    const CoinHandler* wallet = CoinHandler::Instance.get();
+    gb::GameObject* icon = wallet ? wallet->_CoinBar.get() : nullptr;
+    if (!icon) return;
+    const double delay = kShown + kBetween * stars_after;
+    gb::Ref<gb::GameObject> ref = star.ref();
+    gb::tween::move(star, icon->world_position(), kFlight).delay(delay).ease(gb::Ease::InQuad).on_complete([ref] {
+        if (gb::GameObject* s = ref.get()) s->set_active(false);
+    });
+    gb::tween::scale(star, star.scale() * 0.4f, kFlight).delay(delay);
+}
+
+}  // namespace
+
 void reward_star(gb::World& world, const gb::Ref<gb::GameObject>& star, const gb::Ref<gb::GameObject>& row, int k) {
     constexpr gb::Vec3 kStarScale{50.42857f, 50.42857f, 100};
     constexpr float kStarSpacing = 150;  // reference pixels between the stars
@@ -135,6 +158,9 @@ void reward_star(gb::World& world, const gb::Ref<gb::GameObject>& star, const gb
         const float step = kStarSpacing / std::max(panel->scale().x, 1e-6f);
         copy.set_position({(static_cast<float>(k) - 2.0f) * step, 0, 0});
         copy.set_active(true);
+        fly_to_wallet(copy, 4 - k);
+        // The row's own star stands where the first copy does: it goes along.
+        if (k == 0) fly_to_wallet(*original, 4);
     }
     // Paid here, once; the level end's counter shows it with the big coins.
     if (CoinHandler::Instance) ++GameManager::Instance()._TotalEarnCoin;
@@ -165,6 +191,12 @@ void open_loader(gb::World& world, const gb::Ref<gb::GameObject>& loader, const 
         handler->sceneName = scene;
     }
     copy.set_active(true);
+}
+
+bool leave_recipe_cake(gb::World& world, const gb::Ref<gb::GameObject>& loader) {
+    if (mainMenuScript::Mode != mainMenuScript::kFreeMode || GameManager::Instance().playing_level()) return false;
+    open_loader(world, loader, scene::cupcake_selection);
+    return true;
 }
 
 }  // namespace decor

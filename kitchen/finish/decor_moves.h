@@ -83,4 +83,9 @@ bool coin_shower_up();
 // without a loader the scene is asked for at once.
 void open_loader(gb::World& world, const gb::Ref<gb::GameObject>& loader, const std::string& scene);
 
+// The level end's ways on for a cake that is no level (one from the recipe
+// menu): back to that menu through the loader. False, doing nothing, when a
+// level is played or the mode is not the free one.
+bool leave_recipe_cake(gb::World& world, const gb::Ref<gb::GameObject>& loader);
+
 }  // namespace decor

@@ -477,6 +477,11 @@ gb::Task decoration_controler_script::level_complete() {
 }
 
 void decoration_controler_script::GoBackToSelection() {
+    // The list of a recipe cake is the recipe menu.
+    if (decor::leave_recipe_cake(world(), loadingHandeler_Vorn)) {
+        show(loadingCanvace, true);
+        return;
+    }
     world().store().set_int(keys::showlevel, 0);
     show(loadingCanvace, true);
     decor::open_loader(world(), loadingHandeler_Vorn, scene::levelSelecion);
@@ -484,6 +489,12 @@ void decoration_controler_script::GoBackToSelection() {
 
 void decoration_controler_script::GoToNextLevel() {
     gb::World& w = world();
+    // A cake from the recipe menu is no level: its end goes back to that
+    // menu, never on into the first level.
+    if (decor::leave_recipe_cake(w, loadingHandeler_Vorn)) {
+        show(loadingCanvace, true);
+        return;
+    }
     w.store().set_int(keys::showlevel, 0);
     const auto& menu = cakeMainMenu::ins;
     const int next_level = GameManager::Instance().levelNo + 1;

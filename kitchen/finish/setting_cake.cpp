@@ -279,12 +279,23 @@ void setting_cake::loadLevel_selection() {
 }
 
 void setting_cake::GoBackToSelection() {
+    // The list of a recipe cake is the recipe menu.
+    if (decor::leave_recipe_cake(world(), loadingHandeler_Vorn)) {
+        show(loadingCanvace, true);
+        return;
+    }
     world().store().set_int(keys::showlevel, 0);
     loadLevel_selection();
 }
 
 void setting_cake::GoToNextLevel() {
     gb::World& w = world();
+    // A cake from the recipe menu is no level: its end goes back to that
+    // menu, never on into the first level.
+    if (decor::leave_recipe_cake(w, loadingHandeler_Vorn)) {
+        show(loadingCanvace, true);
+        return;
+    }
     w.store().set_int(keys::showlevel, 0);
     const auto& menu = cakeMainMenu::ins;
     const int next_level = GameManager::Instance().levelNo + 1;

@@ -15,6 +15,7 @@ void fruit_adding_MN::on_overlap_begin(gb::GameObject& other, gb::AreaKind) {
         h->set_active(false);
     }
     if (gb::GameObject* b = c->bowl.get()) game_object().set_parent(b);
+    kitchen::stop_pulse(game_object());
     kitchen::enable_animation(thisGameObject);
     start_sequence(fall_in());
 }

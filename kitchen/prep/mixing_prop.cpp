@@ -116,6 +116,7 @@ void MixingPourable<Controller>::on_overlap_begin(gb::GameObject& other, gb::Are
     c->cheak = true;
     this->show_hand(false);
     gb::GameObject& prop = this->game_object();
+    stop_pulse(prop);
     gb::tween::move_local(prop, park_, kParkSeconds);
     remove_drag_script(prop);
     this->enable_prop_tilt(prop);
@@ -131,6 +132,7 @@ void MixingButter<Controller>::on_overlap_begin(gb::GameObject& other, gb::AreaK
     gb::GameObject& prop = this->game_object();
     remove_drag_script(prop);
     set_touchable(prop, false);
+    stop_pulse(prop);
     this->start_sequence(slide_in());
 }
 
@@ -151,6 +153,7 @@ void MixingFlourSpoon<Controller>::on_overlap_begin(gb::GameObject& other, gb::A
     if (gb::GameObject* jar = suger.get()) this->remove_prop_tilt(*jar);
     this->show_hand(false);
     gb::GameObject& spoon = this->game_object();
+    stop_pulse(spoon);
     gb::tween::move_local(spoon, beside_bowl_, 0.2);
     set_touchable(spoon, false);
     remove_drag_script(spoon);

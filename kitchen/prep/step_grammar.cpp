@@ -3,6 +3,7 @@
 #include "kitchen/prep/ScaleBtnEffect.h"
 #include "platform/engine/area.h"
 #include "platform/engine/script.h"
+#include "platform/engine/tween.h"
 #include "platform/engine/visuals.h"
 
 namespace kitchen {
@@ -38,6 +39,18 @@ void make_available(gb::GameObject& prop) {
 void make_unavailable(gb::GameObject& prop) {
     for (auto* pulse : prop.get_all<ScaleBtnEffect>()) pulse->set_enabled(false);
     set_touchable(prop, false);
+}
+
+void stop_pulse(gb::GameObject& prop) {
+    bool pulsed = false;
+    for (auto* pulse : prop.get_all<ScaleBtnEffect>()) {
+        pulsed = true;
+        pulse->set_enabled(false);
+    }
+    if (!pulsed || !gb::tween::is_tweening(prop)) return;
+    gb::tween::stop(prop);
+    const gb::Vec3 s = prop.scale();
+    prop.set_scale({1, 1, s.z});
 }
 
 bool is_own_prop(const gb::Script& script, const gb::Ref<gb::GameObject>& thisGameObject) {

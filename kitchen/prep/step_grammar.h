@@ -35,6 +35,11 @@ bool touchable(const gb::GameObject& prop);
 // away the touch area but leaves a running pulse alone.
 void make_available(gb::GameObject& prop);
 void make_unavailable(gb::GameObject& prop);
+// A prop that is done (taken into the bowl): its highlight is switched off
+// and a running pulse stopped at the prop's plain size, so nothing pulses
+// that cannot be used any more. Stops every tween on the prop: call it
+// before starting the prop's own moves.
+void stop_pulse(gb::GameObject& prop);
 
 // The check every prop handler starts with: the script sits on an object
 // named like its wired `thisGameObject`. False when that is not wired or gone.

@@ -80,7 +80,15 @@ TEST_F(JudgeTable, CountsUpToThePointsThenMarksVerdictAndNext) {
         g.run_for(0.2);
         ASSERT_TRUE(j->counted());
         EXPECT_TRUE(g.find("Canvas/NextButton"));
-        ASSERT_EQ(j->boards().size(), 5u);
+        // One board over each judge: the boards (canvas pixels, 108 to a world
+        // unit) stand where the judges' chairs do, left to right.
+        ASSERT_EQ(j->boards().size(), j->chairs.size());
+        ASSERT_EQ(j->boards().size(), 3u);
+        for (size_t k = 0; k < j->chairs.size(); ++k) {
+            const gb::GameObject* board = j->boards()[k]->owner()->parent();
+            ASSERT_NE(board, nullptr);
+            EXPECT_NEAR(board->position().x, j->chairs[k]->position().x * 108, 5) << board->name();
+        }
         for (gb::Text* t : j->boards()) {
             ASSERT_GE(t->text.size(), 4u) << t->text;
             EXPECT_EQ(t->text.substr(t->text.size() - 3), "/10");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -220,3 +221,46 @@ TEST(Decoration, OtherLevelsShowTheBareCake) {
 }
 
 }  // namespace
+
+// The toppings the first bite knocks off land in sight: none ends under the
+// eat-again button that shows when the time is up.
+TEST(Decoration, FallenToppingsLandClearOfTheEatAgainButton) {
+    for (int seed : {3, 7, 11}) {
+        SCOPED_TRACE(seed);
+        DecorGame g;
+        g->world().random().seed(static_cast<uint64_t>(seed));
+        GameManager::Instance().levelNo = 2;
+        cake_selection_script::cake_value = 2;
+        start(*g, "decoration_cake", mainMenuScript::kFreeMode);
+        decoration_controler_script& c = controller(*g);
+        c.Selecting_grid(0);
+        c.item_selection(0);
+        tap_at(*g, "cake");
+        g->frame();
+        c.Selecting_grid(3);
+        c.tray_selection(1);
+        c.Selecting_grid(4);
+        c.Glass_Selectin(0);
+        g->run_for(0.6);
+        c.judgeIng_scene();
+        g->frame();
+        ASSERT_TRUE(g->tap("Canvas/TapToEat"));
+        ASSERT_TRUE(g->tap("tray_with_order/EatCake"));
+        g->run_for(11);
+        const gb::GameObject* button = g->find("Canvas/EatAgain");
+        ASSERT_NE(button, nullptr);
+        const auto* image = button->get<gb::UiImage>();
+        ASSERT_NE(image, nullptr);
+        const gb::Vec3 at = button->position();  // canvas pixels, 108 to a world unit
+        int fallen = 0;
+        g->world().visit_active([&](gb::GameObject& piece) {
+            if (!piece.compare_tag("Finish")) return true;
+            ++fallen;
+            const gb::Vec3 p = piece.world_position() * 108.0f;
+            const bool under = std::abs(p.x - at.x) < image->size.x / 2 && std::abs(p.y - at.y) < image->size.y / 2;
+            EXPECT_FALSE(under) << piece.name() << " at " << p.x << "," << p.y;
+            return true;
+        });
+        EXPECT_GT(fallen, 0);
+    }
+}

@@ -77,9 +77,14 @@ TEST(Face, LevelCompletion) {
         PopUpHandler::Instance->CloseLevelComplete_CoinPopUp();
         g->frames(2);
         EXPECT_TRUE(g->find("LevelEnd/LevelComplete")) << c.stored;
-        int stars = 0;
-        for (const auto& s : g->find("LevelEnd/StarRow")->children()) stars += s->name() == "StarToShow(Clone)";
+        int stars = 0, shown = 0;
+        for (const auto& s : g->find("LevelEnd/StarRow")->children()) {
+            stars += s->name() == "StarToShow(Clone)";
+            shown += s->active_self();
+        }
         EXPECT_EQ(stars, 5);
+        // They flew into the coin bar: none sits over the panel.
+        EXPECT_EQ(shown, 0);
         EXPECT_TRUE(g->world().scenes().last_requested().empty() ||
                     g->world().scenes().last_requested() == "CakeFace");
     }

@@ -9,6 +9,7 @@
 #include "platform/engine/animation.h"
 #include "platform/engine/area.h"
 #include "platform/engine/sound.h"
+#include "platform/engine/tween.h"
 #include "platform/engine/world.h"
 #include "tests/kitchen_mixing/mixing_game.h"
 
@@ -80,6 +81,13 @@ TEST(MixingRecipe, EachPropIsOfferedInTurnAndLeavesWhenDone) {
     EXPECT_TRUE(m.picture_shown("hand2"));
 
     m.mix();
+    // A prop that is done no longer pulses as if it could be used.
+    for (const char* done : {"milk_pack", "butter", "egg", "jar", "flour_spone", "furite"}) {
+        SCOPED_TRACE(done);
+        if (gb::GameObject* prop = m.g.find(done)) {
+            EXPECT_FALSE(m.g.world().system<gb::TweenSystem>()->is_tweening(*prop));
+        }
+    }
     EXPECT_EQ(m.obj("bowl").parent(), &m.obj("bowl_holder"));
     EXPECT_EQ(m.g.find("layer"), nullptr);
     EXPECT_EQ(m.obj("bowl").get<gb::Animation>()->current_state(), "green");

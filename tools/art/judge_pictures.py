@@ -46,13 +46,21 @@ for side in (0,1):
     b+='<circle cx="%d" cy="430" r="26" fill="#FFD24D"%s/>'%(x0+sgn*200,st('#FFD24D',5))
 # top valance
 b+='<path d="M0,0 L1920,0 L1920,90 Q1800,150 1680,90 Q1560,150 1440,90 Q1320,150 1200,90 Q1080,150 960,90 Q840,150 720,90 Q600,150 480,90 Q360,150 240,90 Q120,150 0,90 Z" fill="#FF6F9E"%s/>'%st('#FF6F9E',8)
-# bunting
+# bunting: two swags strung between the judges' score boards (over x 260-450,
+# 865-1055 and 1470-1660), so no board hangs over a flag
 cols=['#FFE27A','#8EE3C8','#8FD3FF','#FF9EC4']
-for i in range(14):
-    x=330+i*90
-    c=cols[i%4]
-    b+='<path d="M%d,170 L%d,170 L%d,240 Z" fill="%s"%s/>'%(x,x+70,x+35,c,st(c,4))
-b+='<path d="M320,166 Q960,190 1600,166" fill="none" stroke="%s" stroke-width="5"/>'%dark('#C9A7F2')
+for left,right in ((475,840),(1080,1445)):
+    n=4
+    step=(right-left-20)/n
+    for i in range(n):
+        x=left+10+i*step+(step-70)/2
+        t=(x+35-left)/(right-left)
+        y=150+4*t*(1-t)*34
+        c=cols[i%4]
+        b+='<path d="M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" fill="%s"%s/>'%(x,y,x+70,y,x+35,y+70,c,st(c,4))
+    b+='<path d="M%d,150 Q%d,218 %d,150" fill="none" stroke="%s" stroke-width="5" stroke-linecap="round"/>'%(left,(left+right)//2,right,dark('#C9A7F2'))
+    for x in (left,right):
+        b+='<circle cx="%d" cy="150" r="9" fill="#FFD24D"%s/>'%(x,st('#FFD24D',3))
 svg('judge_bg',1920,1080,b,defs)
 
 # ---------------- the judges' table: a long table with a cloth
