@@ -209,6 +209,9 @@ GameObject* PlayScript::find_button(World& world, const std::vector<std::string>
 }
 
 PlayScript::Status PlayScript::tick(World& world) {
+    // A window's backend reads its own tilt (keys, sensor, or flat) on every
+    // frame; the play's hand keeps the device where its last tilt put it.
+    if (held_tilt_) world.input().acceleration = *held_tilt_;
     while (status_ == Status::Running) {
         if (pc_ >= commands_.size()) {
             status_ = Status::Passed;
@@ -237,7 +240,8 @@ bool PlayScript::run(const PlayCommand& c, World& world) {
     }
     if (v == "frames") return phase_++ >= std::stoi(c.args[0]);
     if (v == "tilt") {
-        in.acceleration = {number(c.args[0]), number(c.args[1]), number(c.args[2])};
+        held_tilt_ = Vec3{number(c.args[0]), number(c.args[1]), number(c.args[2])};
+        in.acceleration = *held_tilt_;
         return true;
     }
     if (v == "seed") {

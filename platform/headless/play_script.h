@@ -10,6 +10,7 @@
 // A script is parsed once and then ticked once per frame before the world
 // steps, so it runs the same way headless and in a window.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,7 @@ private:
     int phase_ = 0;
     double until_ = 0;
     Vec2 from_{}, to_{};
+    std::optional<Vec3> held_tilt_;  // the last tilt, held until the next one
     Status status_ = Status::Running;
     std::string failure_;
 };

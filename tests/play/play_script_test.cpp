@@ -308,3 +308,37 @@ TEST(PlayScript, MoveTakesATargetAfterTo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window reads the device's tilt anew on every frame (flat when nothing
+// tips it); a play's tilt must still hold through its wait, as a hand holding
+// the device does, until the play tilts again.
+TEST(PlayScript, TiltHoldsWhileTheWindowReadsFlatEachFrame) {
+    gb::Game g(fixture_options());
+    gb::PlayScript play;
+    std::string error;
+    ASSERT_TRUE(gb::PlayScript::parse("start play_first\ntilt -0.6 0 -0.8\nwait 0.4\ntilt 0 0 -1\nframes 3\n",
+                                      "t.play", play, error))
+        << error;
+    gb::World& w = g.world();
+    int tipped_frames = 0, flat_frames = 0;
+    for (int frame = 0; frame < 120 && play.status() == gb::PlayScript::Status::Running; ++frame) {
+        w.input().acceleration = {0, 0, -1};  // what the window's own reading says
+        if (play.tick(w) != gb::PlayScript::Status::Running) break;
+        const gb::Vec3 a = w.input().acceleration;
+        if (a.x == -0.6f && a.z == -0.8f)
+            ++tipped_frames;
+        else if (a.x == 0 && a.z == -1)
+            ++flat_frames;
+        else
+            ADD_FAILURE() << "frame " << frame << " saw the tilt (" << a.x << ", " << a.y << ", " << a.z << ")";
+        w.step(1.0 / 60);
+    }
+    EXPECT_EQ(play.status(), gb::PlayScript::Status::Passed) << play.failure();
+    EXPECT_GE(tipped_frames, 24) << "the tilt lasts the whole 0.4 s wait";
+    EXPECT_LE(tipped_frames, 25);
+    EXPECT_GE(flat_frames, 3) << "the next tilt lays the device flat again";
+}
+
+}  // namespace
