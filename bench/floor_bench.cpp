@@ -186,7 +186,9 @@ int driver(int reps) {
     }
     const std::string self = gb::bench::self_path(), sprites = (work / "sprites").string(), empty = (work / "empty").string();
     const std::string assets = (work / "assets").string();
-    const std::string game = GB_GAME_BINARY, game_data = (work / "game-data").string();
+    // Another build of the game (say, one from before a change) to set side by side.
+    const char* env_game = std::getenv("GB_BENCH_GAME");
+    const std::string game = env_game ? env_game : GB_GAME_BINARY, game_data = (work / "game-data").string();
     auto engine = [&](int frames, bool present) {
         return gb::bench::run({self, "--child", assets, std::to_string(frames), present ? "present" : "logic"});
     };
