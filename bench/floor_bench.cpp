@@ -17,7 +17,9 @@
 // The floor sources are compiled at the start of every run from
 // GB_BENCH_FLOOR_DIR (environment, else the folder CMake found) with g++ and
 // sdl2-config. GB_BENCH_RENDERER=software runs both sides on SDL's software
-// renderer; the default is SDL's default renderer. Run under Xvfb:
+// renderer; the default is SDL's default renderer. GB_BENCH_OTHER_GAME names
+// another build of the game (one from before a change) whose starts are
+// measured in the same repetitions. Run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/release/bench/floor_bench [repetitions]
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -186,6 +188,10 @@ int driver(int reps) {
     }
     const std::string self = gb::bench::self_path(), sprites = (work / "sprites").string(), empty = (work / "empty").string();
     const std::string assets = (work / "assets").string();
+    // Another build of the game (say, one from before a change), started
+    // alongside in every repetition on a cache folder of its own.
+    const char* env_other = std::getenv("GB_BENCH_OTHER_GAME");
+    const std::string other = env_other ? env_other : "";
     const std::string game = GB_GAME_BINARY, game_data = (work / "game-data").string();
     auto engine = [&](int frames, bool present) {
         return gb::bench::run({self, "--child", assets, std::to_string(frames), present ? "present" : "logic"});
@@ -194,6 +200,7 @@ int driver(int reps) {
     std::printf("renderer: %s; floor from %s; %d repetitions\n", software() ? "software" : "SDL default",
                 floor_dir.c_str(), reps);
     Series cpu, wall, rss, logic, start, start_cold, first_warm, first_cold;
+    Series other_first_warm, other_first_cold, against_other;
     for (int i = 0; i < reps; ++i) {
         gb::bench::Usage f0 = gb::bench::run({sprites, "0"}), fN = gb::bench::run({sprites, std::to_string(kFrames)});
         gb::bench::Usage e0 = engine(0, true), eN = engine(kFrames, true);
@@ -204,11 +211,11 @@ int driver(int reps) {
         // rasterises the menu's pictures, the second finds them in the cache.
         const std::string cache = "XDG_CACHE_HOME=" + (work / ("cache-" + std::to_string(i))).string();
         const std::string mark = (work / "first-frame").string();
-        auto start_game = [&](double& to_first_frame) {
+        auto start_game = [&](double& to_first_frame, const std::string& binary = "", const std::string& cache_dir = "") {
             fs::remove(mark);
             const auto t0 = std::chrono::steady_clock::now();
-            auto u = gb::bench::run({game, "--scene", "MainMene", "--frames", "1", "--data-dir", game_data},
-                                    {cache, gb::bench::usual_shader_cache(), "GB_FIRST_FRAME_FILE=" + mark});
+            auto u = gb::bench::run({binary.empty() ? game : binary, "--scene", "MainMene", "--frames", "1", "--data-dir", game_data},
+                                    {cache_dir.empty() ? cache : cache_dir, gb::bench::usual_shader_cache(), "GB_FIRST_FRAME_FILE=" + mark});
             long long ns = 0;
             if (FILE* f = std::fopen(mark.c_str(), "r")) {
                 if (std::fscanf(f, "%lld", &ns) != 1) ns = 0;
@@ -218,8 +225,17 @@ int driver(int reps) {
             return u;
         };
         double cold_first = 0, warm_first = 0;
+        double other_cold = 0, other_warm = 0;
+        auto start_other = [&] {
+            if (other.empty()) return;
+            const std::string other_cache = "XDG_CACHE_HOME=" + (work / ("other-cache-" + std::to_string(i))).string();
+            start_game(other_cold, other, other_cache);
+            start_game(other_warm, other, other_cache);
+        };
+        if (i % 2 == 1) start_other();  // alternating which build starts first
         gb::bench::Usage s_cold = start_game(cold_first);
         gb::bench::Usage s_game = start_game(warm_first);
+        if (i % 2 == 0) start_other();
         if (!(f0.ok && fN.ok && e0.ok && eN.ok && l0.ok && lN.ok && h0.ok && hN.ok)) {
             std::fprintf(stderr, "floor_bench: a child failed in repetition %d\n", i + 1);
             continue;
@@ -232,6 +248,9 @@ int driver(int reps) {
         if (s_empty.ok && s_cold.ok) start_cold.add(s_cold.wall, s_empty.wall);
         if (s_empty.ok && warm_first > 0) first_warm.add(warm_first, s_empty.wall);
         if (s_empty.ok && cold_first > 0) first_cold.add(cold_first, s_empty.wall);
+        if (s_empty.ok && other_warm > 0) other_first_warm.add(other_warm, s_empty.wall);
+        if (s_empty.ok && other_cold > 0) other_first_cold.add(other_cold, s_empty.wall);
+        if (warm_first > 0 && other_warm > 0) against_other.add(warm_first, other_warm);
     }
     std::printf("\nengine / floor, median (min-max):\n");
     cpu.print("sprites: CPU per frame", 1.2);
@@ -242,6 +261,12 @@ int driver(int reps) {
     first_warm.print("start, second: to the first presented frame / empty.cpp", 1.5);
     start_cold.print("start, first (cache cold): whole run of 1 frame / empty.cpp", 0);
     first_cold.print("start, first: to the first presented frame / empty.cpp", 0);
+    if (!other.empty()) {
+        std::printf("\nthe other build (%s):\n", other.c_str());
+        other_first_warm.print("other build, second start: to the first presented frame / empty.cpp", 1.5);
+        other_first_cold.print("other build, first start: to the first presented frame / empty.cpp", 0);
+        against_other.print("second start to the first presented frame: this build / the other", 0);
+    }
     fs::remove_all(work);
     return 0;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Reads a video (or a still picture) file frame by frame into RGBA pixels of
 // a chosen size, starting over at the end. Built on FFmpeg's libavformat,
-// libavcodec and libswscale. A file that is broken, hostile or too big never
-// crashes: open() or next_frame() returns false with a message naming the
-// file. Only local files in common containers are read (no playlists). Memory is bounded: one decoded frame and one RGBA frame at a time,
-// within the caps below.
+// libavcodec and libswscale, opened at the first open() (ffmpeg_library.h);
+// without them open() fails naming the missing library. A file that is
+// broken, hostile or too big never crashes: open() or next_frame() returns
+// false with a message naming the file. Only local files in common containers
+// are read (no playlists). Memory is bounded: one decoded frame and one RGBA
+// frame at a time, within the caps below.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -227,3 +227,21 @@ TEST(PromotionPanel, OfflineWithoutASplashItStillShowsTheCache) {
     EXPECT_EQ(panel(g)->id, "com.maker.donut");
     EXPECT_TRUE(w.http.asked.empty());
 }
+
+TEST(PromotionPanel, WithoutFfmpegThePanelOpensWithoutItsClipAndCloses) {
+    PromoWorld w("panel_no_ffmpeg");
+    w.probe.online = false;
+    gb::FfmpegLibraryNames names = gb::ffmpeg_library_names();
+    names.avcodec = "libgb_no_avcodec.so.59";
+    FfmpegFrom from(names);
+    gb::Game& g = *w.game;
+    open_panel(g);
+    g.run_for(0.5);
+    EXPECT_EQ(shown(g, "promotion_panel(Clone)/Panel/ScreenFrame/PromoImage"), nullptr) << "no clip, no empty frame";
+    EXPECT_EQ(g.find("promotion_panel(Clone)/Panel/AccountName")->get<gb::Text>()->text, "Glimmerbake Studio");
+    ASSERT_TRUE(g.tap("promotion_panel(Clone)/Panel/CloseButton"));
+    g.frames(2);
+    EXPECT_EQ(g.find(kPanel), nullptr);
+    EXPECT_NE(g.find("ExitPanel"), nullptr);
+    EXPECT_EQ(g.world().script_errors(), 0) << g.world().last_script_error();
+}

@@ -12,6 +12,7 @@
 #include "platform/services/http.h"
 #include "platform/services/network_probe.h"
 #include "platform/services/remote_config.h"
+#include "platform/video/ffmpeg_library.h"
 
 namespace promo_test {
 
@@ -73,5 +74,13 @@ struct App {
     std::string title, url, id;
 };
 std::string descriptor(int version, const std::vector<App>& apps);
+
+// While it lives, FFmpeg is loaded from `names`; afterwards from its real libraries again.
+struct FfmpegFrom {
+    explicit FfmpegFrom(const gb::FfmpegLibraryNames& names) { gb::reload_ffmpeg_from_for_tests(names); }
+    ~FfmpegFrom() { gb::reload_ffmpeg_from_for_tests(gb::ffmpeg_library_names()); }
+    FfmpegFrom(const FfmpegFrom&) = delete;
+    FfmpegFrom& operator=(const FfmpegFrom&) = delete;
+};
 
 }  // namespace promo_test

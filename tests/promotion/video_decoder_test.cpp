@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "platform/engine/live_pictures.h"
 #include "platform/headless/game.h"
@@ -171,4 +172,56 @@ TEST(VideoDecoder, APlaylistInADownloadReachesForNothingElse) {
         EXPECT_NE(d.error().find(name), std::string::npos) << d.error();
     }
     fs::remove_all(dir);
+}
+
+TEST(VideoDecoder, WithoutFfmpegAVideoFailsNamingWhatIsMissing) {
+    const gb::FfmpegLibraryNames real = gb::ffmpeg_library_names();
+    struct Case {
+        const char* what;
+        gb::FfmpegLibraryNames names;
+        std::string missing;  // in the message
+    } cases[] = {
+        {"no codec library", {real.avutil, real.swscale, "libgb_no_avcodec.so.59", real.avformat}, "libgb_no_avcodec.so.59"},
+        {"no first library", {"libgb_no_avutil.so.57", real.swscale, real.avcodec, real.avformat}, "libgb_no_avutil.so.57"},
+        // A library that loads but is not the one asked for: the function is missing.
+        {"wrong library", {real.avutil, real.swscale, real.avcodec, real.avutil}, real.avutil + " has no function avformat_open_input"},
+    };
+    for (const Case& c : cases) {
+        {
+            promo_test::FfmpegFrom from(c.names);
+            gb::VideoDecoder d;
+            EXPECT_FALSE(d.open(kClip)) << c.what;
+            EXPECT_FALSE(d.is_open());
+            EXPECT_NE(d.error().find(kClip.string()), std::string::npos) << c.what << ": " << d.error();
+            EXPECT_NE(d.error().find(c.missing), std::string::npos) << c.what << ": " << d.error();
+            EXPECT_FALSE(d.next_frame());
+
+            gb::Game g;
+            gb::VideoPlayer player;
+            EXPECT_FALSE(player.play(g.world(), kClip, "live:test_clip", 640, 360)) << c.what;
+            EXPECT_FALSE(player.playing());
+            EXPECT_NE(player.error().find(c.missing), std::string::npos) << player.error();
+            EXPECT_EQ(gb::LivePictures::of(g.world())->find("live:test_clip"), nullptr);
+        }
+        gb::VideoDecoder d;
+        EXPECT_TRUE(d.open(kClip) && d.next_frame()) << "the real libraries again after " << c.what << ": " << d.error();
+    }
+}
+
+TEST(VideoDecoder, FfmpegIsLoadedOnceForAllThreads) {
+    const gb::FfmpegLibraryNames real = gb::ffmpeg_library_names();
+    EXPECT_NE(real.avformat.find("libavformat.so."), std::string::npos);
+    promo_test::FfmpegFrom from(real);  // loaded afresh, first by several threads at once
+    std::vector<const gb::Ffmpeg*> seen(8, nullptr);
+    std::vector<std::thread> threads;
+    for (auto& s : seen)
+        threads.emplace_back([&s] {
+            std::string error;
+            s = gb::ffmpeg(error);
+        });
+    for (auto& t : threads) t.join();
+    ASSERT_NE(seen[0], nullptr);
+    for (const auto* s : seen) EXPECT_EQ(s, seen[0]);
+    gb::VideoDecoder d;
+    EXPECT_TRUE(d.open(kClip) && d.next_frame()) << d.error();
 }
