@@ -8,10 +8,10 @@ with doubling and a next button, then the level-complete panel with its
 puppy. The menu-mode failed panel gets its "watch_ad" button (a reward video)
 beside home and retry.
 
-tools/decor_scenes.py calls add_to() on the scenes it writes; running this
-file applies the same to the scene files as they stand (they carry hand
-edits the generator does not know). Objects are replaced by name, so running
-it again changes nothing.
+The scene files themselves are the source and are edited by hand; this
+file only re-applies these objects to them as they stand. Objects are
+replaced by name, so running it again changes nothing, but a hand edit
+inside one of these objects is lost unless it is made here too.
 """
 import json
 import os
