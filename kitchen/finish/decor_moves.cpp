@@ -167,6 +167,16 @@ void reward_star(gb::World& world, const gb::Ref<gb::GameObject>& star, const gb
     add_coins(world, 1);
 }
 
+gb::Task reward_stars_then_shower(gb::World& world, gb::Ref<gb::GameObject> star, gb::Ref<gb::GameObject> row) {
+    show(star, true);
+    co_await gb::wait(0.1);
+    for (int k = 0; k < 5; ++k) {
+        reward_star(world, star, row, k);
+        co_await gb::wait(k < 4 ? 0.1 : 1.0);
+    }
+    if (open_coin_shower()) co_await gb::until([] { return !coin_shower_up(); });
+}
+
 bool open_coin_shower() {
     PopUpHandler* popups = PopUpHandler::Instance.get();
     if (!popups || !popups->has_level_complete_shower()) return false;

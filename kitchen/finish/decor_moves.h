@@ -10,6 +10,7 @@
 #include "platform/engine/describe.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/object.h"
+#include "platform/engine/sequence.h"
 
 namespace gb {
 class ParticleEmitter;
@@ -78,6 +79,12 @@ void reward_star(gb::World& world, const gb::Ref<gb::GameObject>& star, const gb
 bool open_coin_shower();
 // The shower or its counter is still up (the counter's next closes both).
 bool coin_shower_up();
+
+// The level end's first half, shared by face and decoration: `star` shown,
+// the five reward stars one after the other on `row`, then the big-coin
+// shower until it is closed (where the scene has one). The caller opens its
+// panel after.
+gb::Task reward_stars_then_shower(gb::World& world, gb::Ref<gb::GameObject> star, gb::Ref<gb::GameObject> row);
 
 // Opens the loading screen (a copy of the template `loader`) for `scene`;
 // without a loader the scene is asked for at once.

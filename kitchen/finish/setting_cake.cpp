@@ -311,14 +311,8 @@ void setting_cake::GoToNextLevel() {
 }
 
 gb::Task setting_cake::level_complete() {
-    show(StarToShow, true);
-    co_await gb::wait(0.1);
-    for (int k = 0; k < 5; ++k) {
-        decor::reward_star(world(), StarToShow, coin_panle, k);
-        co_await gb::wait(k < 4 ? 0.1 : 1.0);
-    }
     // The big coins come before the panel, where the scene has them.
-    if (decor::open_coin_shower()) co_await gb::until([] { return !decor::coin_shower_up(); });
+    co_await decor::reward_stars_then_shower(world(), StarToShow, coin_panle);
     show(levelCompleteGrid, true);
     show(ShinyParticle, true);
     decor::play_particles(ShinyParticle);
