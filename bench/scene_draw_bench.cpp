@@ -5,10 +5,15 @@
 // same display, measured alike (CPU of every thread; N frames - 0 frames, so
 // neither side's start counts). The game draws every frame here
 // (GB_REDRAW_EVERY_FRAME=1): the figure is the cost of a frame that changes.
-// Also each scene's overdraw (pixels drawn / canvas pixels) and blended ops.
-// Masked pictures are composed through render targets outside the list: a
-// scene with masks is marked so, its replay does less than the game.
-//   xvfb-run -a -s "-screen 0 1920x1080x24" build/release/bench/scene_draw_bench [repetitions] [scenes...]
+// Also each scene's overdraw (pixels drawn / canvas pixels), blended ops and
+// masked ops. The replayer composes a masked op every frame, as a plain
+// program would: its picture and its stamps into two render targets, the
+// stamps multiplied in by a custom blend mode, the result blended on. The game
+// keeps a composition while its parts stay the same; GB_COMPOSE_EVERY_FRAME=1
+// (the line "composed every frame", masked scenes only) makes it compose anew.
+// --before PATH measures another build's game too (the same scene, against
+// the same replay).
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/release/bench/scene_draw_bench [repetitions] [--before PATH] [scenes...]
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <unistd.h>
@@ -23,24 +28,16 @@
 #include <string>
 #include <vector>
 
-#include "app/game_scripts.h"
+#include "bench/bench_game_setup.h"
 #include "bench/child_usage.h"
-#include "platform/data/codecs.h"
-#include "platform/data/scene_loader.h"
-#include "platform/engine/engine_systems.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/world.h"
-#include "platform/sdl/declared_picture_sizes.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/render_system.h"
-#include "platform/sdl/sdl_backend.h"
-#include "platform/store/sqlite_store.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kW = 1280, kH = 720, kWarmFrames = 120, kFrames = 300;
+constexpr int kW = gb::bench::kGameW, kH = gb::bench::kGameH, kWarmFrames = 120, kFrames = 300;
 
 // ---------------------------------------------------------------- saving a frame
 
@@ -77,23 +74,31 @@ bool save_texture(SDL_Renderer* r, SDL_Texture* t, const fs::path& file) {
 }
 
 // frame.txt: "texture INDEX FILE SCALEMODE" lines, then one "op ..." line per op
-// and "v x y u v r g b a" / "i ..." lines for geometry.
+// and "v x y u v r g b a" / "i ..." lines for geometry. A masked op's line is
+// followed by "mask INSIDE BOX_X BOX_Y BOX_W BOX_H PARTS STAMPS_FROM" and its
+// parts, each a "part ..." line like an op's (places in output pixels from
+// the box's corner).
 bool save_frame(SDL_Renderer* r, const gb::DrawList& list, const fs::path& dir) {
     std::map<SDL_Texture*, int> index;
     std::ofstream out(dir / "frame.txt");
-    for (auto& op : list.ops()) {
-        if (!op.texture || index.count(op.texture)) continue;
+    auto save = [&](SDL_Texture* t) {
+        if (!t || index.count(t)) return true;
         int n = static_cast<int>(index.size());
-        index[op.texture] = n;
+        index[t] = n;
         std::string file = "tex" + std::to_string(n) + ".png";
-        if (!save_texture(r, op.texture, dir / file)) return false;
+        if (!save_texture(r, t, dir / file)) return false;
         SDL_ScaleMode sm = SDL_ScaleModeLinear;
-        SDL_GetTextureScaleMode(op.texture, &sm);
+        SDL_GetTextureScaleMode(t, &sm);
         out << "texture " << n << " " << file << " " << int(sm) << "\n";
-    }
+        return true;
+    };
+    for (auto& op : list.ops())
+        if (!save(op.texture)) return false;
+    for (auto& part : list.parts())
+        if (!save(part.texture)) return false;
     out.precision(9);
-    for (auto& op : list.ops()) {
-        out << "op " << int(op.kind) << " " << int(op.blend) << " " << op.flip << " " << int(op.color.r) << " "
+    auto write = [&](const char* tag, const gb::DrawOp& op) {
+        out << tag << " " << int(op.kind) << " " << int(op.blend) << " " << op.flip << " " << int(op.color.r) << " "
             << int(op.color.g) << " " << int(op.color.b) << " " << int(op.color.a) << " "
             << (op.texture ? index[op.texture] : -1) << " " << op.dst.x << " " << op.dst.y << " " << op.dst.w << " "
             << op.dst.h << " " << op.angle << " " << op.vertex_count << " " << op.index_count << "\n";
@@ -107,6 +112,13 @@ bool save_frame(SDL_Renderer* r, const gb::DrawList& list, const fs::path& dir) 
             for (int k = 0; k < op.index_count; ++k) out << " " << list.indices()[size_t(op.first_index + k)];
             out << "\n";
         }
+    };
+    for (auto& op : list.ops()) {
+        write("op", op);
+        if (op.kind != gb::DrawOp::Kind::Masked) continue;
+        out << "mask " << int(op.inside) << " " << op.box.x << " " << op.box.y << " " << op.box.w << " " << op.box.h
+            << " " << op.part_count << " " << op.stamps_from << "\n";
+        for (int k = 0; k < op.part_count; ++k) write("part", list.parts()[size_t(op.first_part + k)]);
     }
     return bool(out);
 }
@@ -114,39 +126,19 @@ bool save_frame(SDL_Renderer* r, const gb::DrawList& list, const fs::path& dir) 
 // ---------------------------------------------------------------- the game side
 
 int child_game(const char* scene, int frames, const char* save_dir) {
-    gb::ScriptRegistry registry;
-    register_game_scripts(registry);
-    gb::ComponentCodecs codecs;
-    gb::register_engine_codecs(codecs);
-    const fs::path root = GB_SOURCE_DIR;
-    gb::JsonSceneSource source(root / "scenes", registry, codecs);
-    gb::SdlOptions so;
-    so.audio = false;
-    so.vsync = false;
-    so.frame_limit = 0;
-    gb::SdlBackend backend(so);
-    gb::BackendOptions bo;
-    bo.width = kW;
-    bo.height = kH;
-    bo.assets_dir = (root / "assets").string();
-    bo.data_dir = "/tmp/gb-scene-draw-bench-" + std::to_string(getpid());
+    const std::string data_dir = "/tmp/gb-scene-draw-bench-" + std::to_string(getpid());
+    gb::bench::GameSetup game(data_dir);
+    gb::SdlBackend& backend = game.backend;
     std::string error;
-    if (!backend.open(bo, error)) {
+    if (!game.open(error)) {
         std::fprintf(stderr, "scene_draw_bench: %s\n", error.c_str());
         return 1;
     }
     int rc = 0;
     {
-        gb::SqliteStore store(bo.data_dir);
-        gb::EngineSystems systems;
-        gb::DeclaredPictureSizes sizes(root / "assets");
-        gb::World world(registry);
-        world.set_store(&store);
+        gb::bench::GameWorld gw(game);
+        gb::World& world = gw.world;
         world.random().seed(7);
-        world.scenes().set_source(&source);
-        systems.attach(world);
-        backend.attach(world);
-        world.add_system(sizes);
         if (!world.scenes().load_now(scene)) {
             rc = 1;
         } else {
@@ -158,15 +150,16 @@ int child_game(const char* scene, int frames, const char* save_dir) {
             if (*save_dir) {
                 const gb::DrawList& list = backend.render_system()->last_frame();
                 if (!save_frame(backend.renderer(), list, save_dir)) rc = 1;
+                int masked = 0;
+                for (auto& op : list.ops()) masked += op.kind == gb::DrawOp::Kind::Masked;
                 std::ofstream info(fs::path(save_dir) / "info.txt");
                 info << list.pixels_drawn(1920, 1080) / (1920.0 * 1080.0) << " " << list.blended_ops() << " "
-                     << list.size() << " " << backend.render_system()->last_frame_masked() << "\n";
+                     << list.size() << " " << masked << "\n";
             }
         }
-        store.flush();
-        backend.close();
+        gw.close();
     }
-    fs::remove_all(bo.data_dir);
+    fs::remove_all(data_dir);
     return rc;
 }
 
@@ -178,7 +171,70 @@ struct Op {
     float angle;
     std::vector<SDL_Vertex> v;
     std::vector<int> idx;
+    // Masked: its parts, and the two targets it is composed in (made once, box-sized).
+    bool inside = true;
+    SDL_Rect box{};
+    int stamps_from = 0;
+    std::vector<Op> parts;
+    SDL_Texture* picture = nullptr;
+    SDL_Texture* stamps = nullptr;
 };
+
+bool read_op(std::istringstream& ls, Op& op) {
+    int nv = 0, ni = 0;
+    return bool(ls >> op.kind >> op.blend >> op.flip >> op.r >> op.g >> op.b >> op.a >> op.tex >> op.dst.x >> op.dst.y >>
+                op.dst.w >> op.dst.h >> op.angle >> nv >> ni);
+}
+
+void draw_plain(SDL_Renderer* ren, const Op& op, const std::vector<SDL_Texture*>& textures) {
+    SDL_Texture* t = op.tex >= 0 ? textures[size_t(op.tex)] : nullptr;
+    switch (op.kind) {
+        case 0:
+            SDL_SetRenderDrawColor(ren, Uint8(op.r), Uint8(op.g), Uint8(op.b), Uint8(op.a));
+            SDL_RenderClear(ren);
+            break;
+        case 1:
+            SDL_SetRenderDrawBlendMode(ren, static_cast<SDL_BlendMode>(op.blend));
+            SDL_SetRenderDrawColor(ren, Uint8(op.r), Uint8(op.g), Uint8(op.b), Uint8(op.a));
+            SDL_RenderFillRectF(ren, &op.dst);
+            break;
+        case 2:
+            SDL_SetTextureColorMod(t, Uint8(op.r), Uint8(op.g), Uint8(op.b));
+            SDL_SetTextureAlphaMod(t, Uint8(op.a));
+            SDL_SetTextureBlendMode(t, static_cast<SDL_BlendMode>(op.blend));
+            SDL_RenderCopyExF(ren, t, nullptr, &op.dst, op.angle, nullptr, static_cast<SDL_RendererFlip>(op.flip));
+            break;
+        default:
+            if (t) {
+                SDL_SetTextureColorMod(t, 255, 255, 255);
+                SDL_SetTextureAlphaMod(t, 255);
+                SDL_SetTextureBlendMode(t, static_cast<SDL_BlendMode>(op.blend));
+            } else {
+                SDL_SetRenderDrawBlendMode(ren, static_cast<SDL_BlendMode>(op.blend));
+            }
+            SDL_RenderGeometry(ren, t, op.v.data(), int(op.v.size()), op.idx.empty() ? nullptr : op.idx.data(),
+                               int(op.idx.size()));
+    }
+}
+
+// The picture alone into one target, its stamps into the other, the stamps'
+// alpha multiplied into the picture's, the picture blended onto the window.
+void draw_masked(SDL_Renderer* ren, const Op& op, const std::vector<SDL_Texture*>& textures, SDL_BlendMode inside,
+                 SDL_BlendMode outside) {
+    SDL_SetRenderTarget(ren, op.picture);
+    SDL_SetRenderDrawColor(ren, 0, 0, 0, 0);
+    SDL_RenderClear(ren);
+    for (size_t k = 0; k < size_t(op.stamps_from); ++k) draw_plain(ren, op.parts[k], textures);
+    SDL_SetRenderTarget(ren, op.stamps);
+    SDL_SetRenderDrawColor(ren, 0, 0, 0, 0);
+    SDL_RenderClear(ren);
+    for (size_t k = size_t(op.stamps_from); k < op.parts.size(); ++k) draw_plain(ren, op.parts[k], textures);
+    SDL_SetRenderTarget(ren, op.picture);
+    SDL_SetTextureBlendMode(op.stamps, op.inside ? inside : outside);
+    SDL_RenderCopy(ren, op.stamps, nullptr, nullptr);
+    SDL_SetRenderTarget(ren, nullptr);
+    SDL_RenderCopyF(ren, op.picture, nullptr, &op.dst);
+}
 
 int child_replay(const char* dir, int frames) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
@@ -186,8 +242,15 @@ int child_replay(const char* dir, int frames) {
     SDL_Renderer* ren = win ? SDL_CreateRenderer(win, -1, 0) : nullptr;
     if (!ren) return 1;
     SDL_RenderSetLogicalSize(ren, 1920, 1080);
+    const SDL_BlendMode inside = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
+                                                            SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                                            SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const SDL_BlendMode outside = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
+                                                             SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                                             SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     std::vector<SDL_Texture*> textures;
     std::vector<Op> ops;
+    Op* last = nullptr;  // where "v" and "i" lines go
     std::ifstream in(fs::path(dir) / "frame.txt");
     std::string line;
     while (std::getline(in, line)) {
@@ -203,20 +266,38 @@ int child_replay(const char* dir, int frames) {
             SDL_SetTextureScaleMode(t, static_cast<SDL_ScaleMode>(sm));
             textures.push_back(t);
         } else if (tag == "op") {
-            Op op{};
-            int nv = 0, ni = 0;
-            ls >> op.kind >> op.blend >> op.flip >> op.r >> op.g >> op.b >> op.a >> op.tex >> op.dst.x >> op.dst.y >>
-                op.dst.w >> op.dst.h >> op.angle >> nv >> ni;
-            ops.push_back(op);
-        } else if (tag == "v" && !ops.empty()) {
+            ops.emplace_back();
+            if (!read_op(ls, ops.back())) return 1;
+            last = &ops.back();
+        } else if (tag == "mask" && !ops.empty()) {
+            Op& op = ops.back();
+            int in_mask = 1, parts = 0;
+            ls >> in_mask >> op.box.x >> op.box.y >> op.box.w >> op.box.h >> parts >> op.stamps_from;
+            op.inside = in_mask != 0;
+            op.parts.reserve(size_t(parts));
+            for (SDL_Texture** t : {&op.picture, &op.stamps}) {
+                *t = SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, op.box.w, op.box.h);
+                if (!*t) return 1;
+                SDL_SetTextureScaleMode(*t, SDL_ScaleModeNearest);
+                SDL_SetTextureBlendMode(*t, SDL_BLENDMODE_BLEND);
+            }
+            if (SDL_SetTextureBlendMode(op.stamps, inside) != 0 || SDL_SetTextureBlendMode(op.stamps, outside) != 0) {
+                std::fprintf(stderr, "replay: the renderer takes no custom blend modes\n");
+                return 1;
+            }
+        } else if (tag == "part" && !ops.empty()) {
+            ops.back().parts.emplace_back();
+            if (!read_op(ls, ops.back().parts.back())) return 1;
+            last = &ops.back().parts.back();
+        } else if (tag == "v" && last) {
             SDL_Vertex v{};
             int r, g, b, a;
             ls >> v.position.x >> v.position.y >> v.tex_coord.x >> v.tex_coord.y >> r >> g >> b >> a;
             v.color = {Uint8(r), Uint8(g), Uint8(b), Uint8(a)};
-            ops.back().v.push_back(v);
-        } else if (tag == "i" && !ops.empty()) {
+            last->v.push_back(v);
+        } else if (tag == "i" && last) {
             int k;
-            while (ls >> k) ops.back().idx.push_back(k);
+            while (ls >> k) last->idx.push_back(k);
         }
     }
     for (int f = 0; f < frames; ++f) {
@@ -224,38 +305,16 @@ int child_replay(const char* dir, int frames) {
         while (SDL_PollEvent(&e)) {
         }
         for (auto& op : ops) {
-            SDL_Texture* t = op.tex >= 0 ? textures[size_t(op.tex)] : nullptr;
-            switch (op.kind) {
-                case 0:
-                    SDL_SetRenderDrawColor(ren, Uint8(op.r), Uint8(op.g), Uint8(op.b), Uint8(op.a));
-                    SDL_RenderClear(ren);
-                    break;
-                case 1:
-                    SDL_SetRenderDrawBlendMode(ren, static_cast<SDL_BlendMode>(op.blend));
-                    SDL_SetRenderDrawColor(ren, Uint8(op.r), Uint8(op.g), Uint8(op.b), Uint8(op.a));
-                    SDL_RenderFillRectF(ren, &op.dst);
-                    break;
-                case 2:
-                    SDL_SetTextureColorMod(t, Uint8(op.r), Uint8(op.g), Uint8(op.b));
-                    SDL_SetTextureAlphaMod(t, Uint8(op.a));
-                    SDL_SetTextureBlendMode(t, static_cast<SDL_BlendMode>(op.blend));
-                    SDL_RenderCopyExF(ren, t, nullptr, &op.dst, op.angle, nullptr,
-                                      static_cast<SDL_RendererFlip>(op.flip));
-                    break;
-                default:
-                    if (t) {
-                        SDL_SetTextureColorMod(t, 255, 255, 255);
-                        SDL_SetTextureAlphaMod(t, 255);
-                        SDL_SetTextureBlendMode(t, static_cast<SDL_BlendMode>(op.blend));
-                    } else {
-                        SDL_SetRenderDrawBlendMode(ren, static_cast<SDL_BlendMode>(op.blend));
-                    }
-                    SDL_RenderGeometry(ren, t, op.v.data(), int(op.v.size()), op.idx.empty() ? nullptr : op.idx.data(),
-                                       int(op.idx.size()));
-            }
+            if (op.kind == int(gb::DrawOp::Kind::Masked))
+                draw_masked(ren, op, textures, inside, outside);
+            else
+                draw_plain(ren, op, textures);
         }
         SDL_RenderPresent(ren);
     }
+    for (auto& op : ops)
+        for (SDL_Texture* t : {op.picture, op.stamps})
+            if (t) SDL_DestroyTexture(t);
     for (auto* t : textures) SDL_DestroyTexture(t);
     SDL_DestroyRenderer(ren);
     SDL_DestroyWindow(win);
@@ -265,12 +324,23 @@ int child_replay(const char* dir, int frames) {
 
 // ---------------------------------------------------------------- the driver
 
-int driver(int reps, std::vector<std::string> scenes) {
+// The engine's CPU for kFrames frames (N frames - 0 frames) over the replay's, once.
+void measure(const std::string& game, const std::string& scene, const std::vector<std::string>& env,
+             const std::string& self, const fs::path& dir, gb::bench::Series& out) {
+    auto g0 = gb::bench::run({game, "--game", scene, "0", ""}, env);
+    auto gN = gb::bench::run({game, "--game", scene, std::to_string(kFrames), ""}, env);
+    auto r0 = gb::bench::run({self, "--replay", dir.string(), std::to_string(kWarmFrames)});
+    auto rN = gb::bench::run({self, "--replay", dir.string(), std::to_string(kWarmFrames + kFrames)});
+    if (g0.ok && gN.ok && r0.ok && rN.ok) out.add(gN.cpu - g0.cpu, rN.cpu - r0.cpu);
+}
+
+int driver(int reps, std::vector<std::string> scenes, const std::string& before) {
     if (scenes.empty())
         scenes = {"MainMene", "orderScene", "Cake_selection", "cake_mixing", "cake_baking", "creaming_cake",
                   "CakeFace", "decoration_cake", "FinalScene"};
     const std::string self = gb::bench::self_path();
     const std::vector<std::string> every = {"GB_REDRAW_EVERY_FRAME=1"};
+    const std::vector<std::string> compose = {"GB_REDRAW_EVERY_FRAME=1", "GB_COMPOSE_EVERY_FRAME=1"};
     std::printf("engine CPU per frame / its own draw list replayed on plain SDL2; %d repetitions\n\n", reps);
     for (auto& scene : scenes) {
         fs::path dir = fs::temp_directory_path() / ("gb-scene-draw-" + std::to_string(getpid()) + "-" + scene);
@@ -283,18 +353,18 @@ int driver(int reps, std::vector<std::string> scenes) {
             std::printf("%-16s could not be recorded\n", scene.c_str());
             continue;
         }
-        gb::bench::Series ratio;
+        gb::bench::Series ratio, composing, earlier;
         for (int i = 0; i < reps; ++i) {
-            auto g0 = gb::bench::run({self, "--game", scene, "0", ""}, every);
-            auto gN = gb::bench::run({self, "--game", scene, std::to_string(kFrames), ""}, every);
-            auto r0 = gb::bench::run({self, "--replay", dir.string(), std::to_string(kWarmFrames)});
-            auto rN = gb::bench::run({self, "--replay", dir.string(), std::to_string(kWarmFrames + kFrames)});
-            if (g0.ok && gN.ok && r0.ok && rN.ok) ratio.add(gN.cpu - g0.cpu, rN.cpu - r0.cpu);
+            measure(self, scene, every, self, dir, ratio);
+            if (masked) measure(self, scene, compose, self, dir, composing);
+            if (!before.empty()) measure(before, scene, every, self, dir, earlier);
         }
         char label[160];
-        std::snprintf(label, sizeof label, "%s (%d ops, %d blended, overdraw %.1f%s)", scene.c_str(), ops, blended,
-                      overdraw, masked ? "; masks outside the list" : "");
+        std::snprintf(label, sizeof label, "%s (%d ops, %d blended, %d masked, overdraw %.1f)", scene.c_str(), ops,
+                      blended, masked, overdraw);
         ratio.print(label, 1.2);
+        if (masked) composing.print("  composed every frame", 1.2);
+        if (!before.empty()) earlier.print("  the build before", 1.2);
         fs::remove_all(dir);
     }
     return 0;
@@ -306,12 +376,15 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--game") == 0) return child_game(argv[2], std::atoi(argv[3]), argv[4]);
     if (argc == 4 && std::strcmp(argv[1], "--replay") == 0) return child_replay(argv[2], std::atoi(argv[3]));
     int reps = 3;
+    std::string before;
     std::vector<std::string> scenes;
     for (int i = 1; i < argc; ++i) {
-        if (std::isdigit(static_cast<unsigned char>(argv[i][0])))
+        if (std::strcmp(argv[i], "--before") == 0 && i + 1 < argc)
+            before = argv[++i];
+        else if (std::isdigit(static_cast<unsigned char>(argv[i][0])))
             reps = std::max(1, std::atoi(argv[i]));
         else
             scenes.push_back(argv[i]);
     }
-    return driver(reps, scenes);
+    return driver(reps, scenes, before);
 }

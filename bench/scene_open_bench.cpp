@@ -19,56 +19,27 @@
 #include <string>
 #include <vector>
 
-#include "app/game_scripts.h"
+#include "bench/bench_game_setup.h"
 #include "bench/child_usage.h"
-#include "platform/data/codecs.h"
-#include "platform/data/scene_loader.h"
-#include "platform/engine/engine_systems.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/world.h"
-#include "platform/sdl/declared_picture_sizes.h"
 #include "platform/sdl/render_system.h"
-#include "platform/sdl/sdl_backend.h"
-#include "platform/store/sqlite_store.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kW = 1280, kH = 720;
+constexpr int kW = gb::bench::kGameW, kH = gb::bench::kGameH;
 
 // Writes the seconds taken to `out`/time.txt; the game also lists its rasters in sizes.txt.
 int child_game(const char* scene, const fs::path& out) {
-    gb::ScriptRegistry registry;
-    register_game_scripts(registry);
-    gb::ComponentCodecs codecs;
-    gb::register_engine_codecs(codecs);
-    const fs::path root = GB_SOURCE_DIR;
-    gb::JsonSceneSource source(root / "scenes", registry, codecs);
-    gb::SdlOptions so;
-    so.audio = false;
-    so.vsync = false;
-    so.frame_limit = 0;
-    gb::SdlBackend backend(so);
-    gb::BackendOptions bo;
-    bo.width = kW;
-    bo.height = kH;
-    bo.assets_dir = (root / "assets").string();
-    bo.data_dir = (out / "data").string();
+    gb::bench::GameSetup game((out / "data").string());
+    gb::SdlBackend& backend = game.backend;
     std::string error;
-    if (!backend.open(bo, error)) return 1;
+    if (!game.open(error)) return 1;
     int rc = 0;
     {
-        gb::SqliteStore store(bo.data_dir);
-        gb::EngineSystems systems;
-        gb::DeclaredPictureSizes sizes(root / "assets");
-        gb::World world(registry);
-        world.set_store(&store);
-        world.scenes().set_source(&source);
-        systems.attach(world);
-        backend.attach(world);
-        world.add_system(sizes);
+        gb::bench::GameWorld gw(game);
+        gb::World& world = gw.world;
         auto t0 = Clock::now();
         if (!world.scenes().load_now(scene)) rc = 1;
         backend.pump(world.input());
@@ -79,8 +50,7 @@ int child_game(const char* scene, const fs::path& out) {
         std::ofstream list(out / "sizes.txt");
         for (auto& r : backend.render_system()->pictures().raster_sizes())
             list << r.w << " " << r.h << " " << r.file.string() << "\n";
-        store.flush();
-        backend.close();
+        gw.close();
     }
     return rc;
 }

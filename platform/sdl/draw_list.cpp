@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/sdl/mask_compositor.h"
+
 namespace gb {
 
 namespace {
@@ -14,7 +16,9 @@ bool same_op(const DrawOp& a, const DrawOp& b) {
            a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a && a.texture == b.texture &&
            a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h &&
            a.angle == b.angle && a.first_vertex == b.first_vertex && a.vertex_count == b.vertex_count &&
-           a.first_index == b.first_index && a.index_count == b.index_count;
+           a.first_index == b.first_index && a.index_count == b.index_count && a.first_part == b.first_part &&
+           a.part_count == b.part_count && a.stamps_from == b.stamps_from && a.box.x == b.box.x &&
+           a.box.y == b.box.y && a.box.w == b.box.w && a.box.h == b.box.h && a.inside == b.inside;
 }
 
 bool same_vertex(const SDL_Vertex& a, const SDL_Vertex& b) {
@@ -35,6 +39,8 @@ void DrawList::clear() {
     ops_.clear();
     verts_.clear();
     idx_.clear();
+    parts_.clear();
+    masking_ = false;
 }
 
 void DrawList::add_geometry(SDL_Texture* tex, SDL_BlendMode blend, const SDL_Vertex* v, int nv, const int* idx,
@@ -49,6 +55,27 @@ void DrawList::add_geometry(SDL_Texture* tex, SDL_BlendMode blend, const SDL_Ver
     op.index_count = idx ? ni : 0;
     verts_.insert(verts_.end(), v, v + nv);
     if (idx) idx_.insert(idx_.end(), idx, idx + ni);
+    (masking_ ? parts_ : ops_).push_back(op);
+}
+
+void DrawList::begin_masked() {
+    masking_ = true;
+    mask_first_ = mask_stamps_ = parts_.size();
+}
+
+void DrawList::mask_stamps() { mask_stamps_ = parts_.size(); }
+
+void DrawList::end_masked(const SDL_Rect& box, float output_scale, bool inside) {
+    masking_ = false;
+    DrawOp op;
+    op.kind = DrawOp::Kind::Masked;
+    op.first_part = static_cast<int>(mask_first_);
+    op.part_count = static_cast<int>(parts_.size() - mask_first_);
+    op.stamps_from = static_cast<int>(mask_stamps_ - mask_first_);
+    op.box = box;
+    op.inside = inside;
+    const float k = output_scale > 0 ? output_scale : 1;
+    op.dst = {box.x / k, box.y / k, box.w / k, box.h / k};
     ops_.push_back(op);
 }
 
@@ -115,7 +142,33 @@ void DrawList::replay_op(SDL_Renderer* r, const DrawOp& op) const {
             SDL_RenderGeometry(r, op.texture, verts_.data() + op.first_vertex, op.vertex_count,
                                op.index_count ? idx_.data() + op.first_index : nullptr, op.index_count);
             break;
+        case DrawOp::Kind::Masked:
+            if (masks_) masks_->draw(*this, op);
+            break;
     }
+}
+
+void DrawList::add_masked_from(const DrawList& other, const DrawOp& masked) {
+    DrawOp op = masked;
+    op.first_part = static_cast<int>(parts_.size());
+    for (int k = 0; k < masked.part_count; ++k) {
+        DrawOp part = other.parts_[size_t(masked.first_part + k)];
+        if (part.kind == DrawOp::Kind::Geometry) {
+            const auto v = other.verts_.begin() + part.first_vertex;
+            const auto i = other.idx_.begin() + part.first_index;
+            part.first_vertex = static_cast<int>(verts_.size());
+            part.first_index = static_cast<int>(idx_.size());
+            verts_.insert(verts_.end(), v, v + part.vertex_count);
+            idx_.insert(idx_.end(), i, i + part.index_count);
+        }
+        parts_.push_back(part);
+    }
+    ops_.push_back(op);
+}
+
+void DrawList::replay_parts(SDL_Renderer* r, const DrawOp& masked, bool stamps) const {
+    const int from = stamps ? masked.stamps_from : 0, to = stamps ? masked.part_count : masked.stamps_from;
+    for (int k = from; k < to; ++k) replay_op(r, parts_[size_t(masked.first_part + k)]);
 }
 
 size_t DrawList::replay(SDL_Renderer* r, size_t from) const {
@@ -130,7 +183,29 @@ bool same_settings(const DrawOp& a, const DrawOp& b) {
     DrawOp x = a, y = b;
     x.first_vertex = y.first_vertex = 0;
     x.first_index = y.first_index = 0;
+    x.first_part = y.first_part = 0;
     return same_op(x, y);
+}
+
+// The same drawing: settings, textures (none made anew), vertices and, for a masked op, every part.
+bool same_drawing(const DrawList& la, const DrawOp& a, const DrawList& lb, const DrawOp& b,
+                  const std::vector<SDL_Texture*>& fresh) {
+    if (!same_settings(a, b)) return false;
+    // A texture made this frame may sit where a freed one was: the same pointer, other pixels.
+    if (a.texture && std::find(fresh.begin(), fresh.end(), a.texture) != fresh.end()) return false;
+    if (a.kind == DrawOp::Kind::Masked) {
+        for (int k = 0; k < a.part_count; ++k)
+            if (!same_drawing(la, la.parts()[size_t(a.first_part + k)], lb, lb.parts()[size_t(b.first_part + k)], fresh))
+                return false;
+        return true;
+    }
+    if (a.kind != DrawOp::Kind::Geometry) return true;
+    for (int k = 0; k < a.vertex_count; ++k)
+        if (!same_vertex(la.vertices()[size_t(a.first_vertex + k)], lb.vertices()[size_t(b.first_vertex + k)]))
+            return false;
+    for (int k = 0; k < a.index_count; ++k)
+        if (la.indices()[size_t(a.first_index + k)] != lb.indices()[size_t(b.first_index + k)]) return false;
+    return true;
 }
 
 constexpr float kEverywhere = 1e9f;
@@ -167,7 +242,8 @@ SDL_FRect DrawList::bounds(size_t i) const {
     const DrawOp& op = ops_[i];
     switch (op.kind) {
         case DrawOp::Kind::Clear: return {-kEverywhere, -kEverywhere, 2 * kEverywhere, 2 * kEverywhere};
-        case DrawOp::Kind::FillRect: return op.dst;
+        case DrawOp::Kind::FillRect:
+        case DrawOp::Kind::Masked: return op.dst;
         case DrawOp::Kind::Copy: {
             if (op.angle == 0) return op.dst;
             // Turned about its centre: within the circle through its corners.
@@ -191,16 +267,11 @@ SDL_FRect DrawList::bounds(size_t i) const {
 
 bool DrawList::same_op_as(size_t i, const DrawList& before, size_t j,
                           const std::vector<SDL_Texture*>& fresh) const {
-    const DrawOp &a = ops_[i], &b = before.ops_[j];
-    if (!same_settings(a, b)) return false;
-    // A texture made this frame may sit where a freed one was: the same pointer, other pixels.
-    if (a.texture && std::find(fresh.begin(), fresh.end(), a.texture) != fresh.end()) return false;
-    if (a.kind != DrawOp::Kind::Geometry) return true;
-    for (int k = 0; k < a.vertex_count; ++k)
-        if (!same_vertex(verts_[size_t(a.first_vertex + k)], before.verts_[size_t(b.first_vertex + k)])) return false;
-    for (int k = 0; k < a.index_count; ++k)
-        if (idx_[size_t(a.first_index + k)] != before.idx_[size_t(b.first_index + k)]) return false;
-    return true;
+    return same_drawing(*this, ops_[i], before, before.ops_[j], fresh);
+}
+
+bool DrawList::same_parts(const DrawOp& a, const DrawList& other, const DrawOp& b) const {
+    return a.kind == DrawOp::Kind::Masked && same_drawing(*this, a, other, b, {});
 }
 
 bool DrawList::differences(const DrawList& before, const std::vector<SDL_Texture*>& fresh,
@@ -280,6 +351,9 @@ bool DrawList::same_as(const DrawList& o) const {
         if (!same_op(ops_[i], o.ops_[i])) return false;
     for (size_t i = 0; i < verts_.size(); ++i)
         if (!same_vertex(verts_[i], o.verts_[i])) return false;
+    if (parts_.size() != o.parts_.size()) return false;
+    for (size_t i = 0; i < parts_.size(); ++i)
+        if (!same_op(parts_[i], o.parts_[i])) return false;
     return true;
 }
 
@@ -295,6 +369,8 @@ bool near_colour(SDL_Color a, SDL_Color b) {
 }
 
 bool close_ops(const DrawOp& a, const DrawOp& b, float tol) {
+    // A masked picture's parts move with it: it is drawn again, not held.
+    if (a.kind == DrawOp::Kind::Masked) return false;
     if (a.kind != b.kind || a.blend != b.blend || a.flip != b.flip || a.texture != b.texture ||
         a.vertex_count != b.vertex_count || a.index_count != b.index_count || std::memcmp(&a.color, &b.color, sizeof a.color) != 0)
         return false;
@@ -348,7 +424,8 @@ double DrawList::pixels_drawn(float canvas_w, float canvas_h) const {
         switch (op.kind) {
             case DrawOp::Kind::Clear: px += double(canvas_w) * canvas_h; break;
             case DrawOp::Kind::FillRect:
-            case DrawOp::Kind::Copy: px += double(op.dst.w) * op.dst.h; break;
+            case DrawOp::Kind::Copy:
+            case DrawOp::Kind::Masked: px += double(op.dst.w) * op.dst.h; break;
             case DrawOp::Kind::Geometry:
                 if (op.index_count) {
                     for (int i = 0; i + 2 < op.index_count; i += 3) {

@@ -3,6 +3,8 @@
 // The render system records a frame into a list before anything reaches SDL,
 // so a frame that asks for exactly what the last one did can be left undrawn,
 // and benchmarks can save a real scene's frame and replay it on plain SDL2.
+// A masked picture is one op too, holding the ops that draw the picture and
+// its stamps (its parts); a MaskCompositor draws it.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -10,8 +12,10 @@
 
 namespace gb {
 
+class MaskCompositor;
+
 struct DrawOp {
-    enum class Kind : uint8_t { Clear, FillRect, Copy, Geometry };
+    enum class Kind : uint8_t { Clear, FillRect, Copy, Geometry, Masked };
     Kind kind = Kind::Copy;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     int flip = SDL_FLIP_NONE;
@@ -20,14 +24,35 @@ struct DrawOp {
     SDL_FRect dst{};                      // fill, copy
     float angle = 0;                      // copy: degrees clockwise on screen
     int first_vertex = 0, vertex_count = 0, first_index = 0, index_count = 0;  // geometry
+    // Masked: parts [first_part, first_part + part_count) of the list's parts(),
+    // the picture's ops first, the stamps' from first_part + stamps_from; all
+    // in output pixels from the corner of `box` (output pixels: where the
+    // composed picture goes; `dst` is the same box in logical pixels). The
+    // picture shows where the stamps cover it (`inside`) or where they do not.
+    int first_part = 0, part_count = 0, stamps_from = 0;
+    SDL_Rect box{};
+    bool inside = true;
 };
 
 class DrawList {
 public:
     void clear();
-    void add(const DrawOp& op) { ops_.push_back(op); }
+    void add(const DrawOp& op) { (masking_ ? parts_ : ops_).push_back(op); }
     // Geometry: vertices in logical pixels, indices relative to these vertices (empty: a plain triangle list).
     void add_geometry(SDL_Texture* tex, SDL_BlendMode blend, const SDL_Vertex* v, int nv, const int* idx, int ni);
+
+    // A masked picture: what is added after begin_masked() draws the picture,
+    // after mask_stamps() its stamps; end_masked() makes them one op.
+    void begin_masked();
+    void mask_stamps();
+    void end_masked(const SDL_Rect& box, float output_scale, bool inside);
+    // Masked op `masked` of `other`, its parts too.
+    void add_masked_from(const DrawList& other, const DrawOp& masked);
+    // Who draws masked ops (none: they are left out).
+    void compose_masks_with(MaskCompositor* masks) { masks_ = masks; }
+
+    // Sends a masked op's picture parts (or its stamp parts) to the renderer.
+    void replay_parts(SDL_Renderer* r, const DrawOp& masked, bool stamps) const;
 
     // Sends ops [from, size()) to the renderer; returns size() (where to go on from next time).
     size_t replay(SDL_Renderer* r, size_t from = 0) const;
@@ -56,6 +81,9 @@ public:
     const std::vector<DrawOp>& ops() const { return ops_; }
     const std::vector<SDL_Vertex>& vertices() const { return verts_; }
     const std::vector<int>& indices() const { return idx_; }
+    const std::vector<DrawOp>& parts() const { return parts_; }
+    // Whether masked op `a` of this list and `b` of `other` are made of the same parts (textures, places, colours).
+    bool same_parts(const DrawOp& a, const DrawList& other, const DrawOp& b) const;
     size_t size() const { return ops_.size(); }
 
     // What the frame costs in pixels: logical pixels covered by all ops together
@@ -74,6 +102,10 @@ private:
     std::vector<DrawOp> ops_;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;
+    std::vector<DrawOp> parts_;  // of masked ops
+    bool masking_ = false;
+    size_t mask_first_ = 0, mask_stamps_ = 0;
+    MaskCompositor* masks_ = nullptr;
 };
 
 }  // namespace gb

@@ -133,7 +133,7 @@ void Painter::triangles(SDL_Texture* tex, const std::vector<SDL_Vertex>& v, cons
     for (auto& p : v)
         if (p.color.a != alpha) alpha = 0;
     const SDL_Vertex* data = v.data();
-    if (view_ != 1) {
+    if (!logical_places()) {
         scaled_.assign(v.begin(), v.end());
         for (auto& p : scaled_) p.position = out(p.position);
         data = scaled_.data();
@@ -159,7 +159,7 @@ SDL_BlendMode Painter::mode(SDL_Texture* tex, Uint8 alpha) const {
 
 bool Painter::off_canvas(float x0, float y0, float x1, float y1) const {
     // Only on the window: a render target has its own extent.
-    if (view_ != 1 || replace_ || canvas_w_ <= 0) return false;
+    if (!logical_places() || replace_ || canvas_w_ <= 0) return false;
     return x1 <= 0 || y1 <= 0 || x0 >= canvas_w_ || y0 >= canvas_h_;
 }
 

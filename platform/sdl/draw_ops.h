@@ -55,6 +55,9 @@ public:
     // canvas), the render scale inside a render target of output resolution.
     void set_view_scale(float k) { view_ = k; }
     float view_scale() const { return view_; }
+    // Output pixels taken off every place drawn: a masked picture's parts are
+    // drawn from the corner of its box.
+    void set_view_origin(float x, float y) { ox_ = x, oy_ = y; }
     // Replace: write colour and alpha as they are instead of blending (drawing
     // one picture alone into a cleared render target keeps its colours unmixed).
     void set_replace(bool on) { replace_ = on; }
@@ -72,7 +75,8 @@ public:
     void triangles(SDL_Texture* tex, const std::vector<SDL_Vertex>& v, const std::vector<int>& idx);
 
 private:
-    SDL_FPoint out(SDL_FPoint p) const { return {p.x * view_, p.y * view_}; }
+    SDL_FPoint out(SDL_FPoint p) const { return {p.x * view_ - ox_, p.y * view_ - oy_}; }
+    bool logical_places() const { return view_ == 1 && ox_ == 0 && oy_ == 0; }
     SDL_BlendMode mode(SDL_Texture* tex, Uint8 alpha) const;
     bool off_canvas(float x0, float y0, float x1, float y1) const;
     void emit(const DrawOp& op);
@@ -80,6 +84,7 @@ private:
 
     SDL_Renderer* r_;
     float view_ = 1;
+    float ox_ = 0, oy_ = 0;
     bool replace_ = false;
     DrawList* record_ = nullptr;
     DrawList now_;  // one op on its way straight to the renderer

@@ -38,6 +38,11 @@ RenderSystem::RenderSystem(SDL_Renderer* renderer, const AssetIndex& assets)
     skip_unchanged_ = !(every && *every && *every != '0');
     const char* exact = std::getenv("GB_DRAW_EVERY_MOVE");
     skip_small_moves_ = skip_unchanged_ && !(exact && *exact && *exact != '0');
+    // For measuring what composing masked pictures costs when they change every frame.
+    const char* compose = std::getenv("GB_COMPOSE_EVERY_FRAME");
+    masks_.compose_every_time(compose && *compose && *compose != '0');
+    frame_.compose_masks_with(&masks_);
+    last_frame_.compose_masks_with(&masks_);
     world_items_.reserve(512);
     ui_items_.reserve(512);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -64,7 +69,8 @@ void RenderSystem::on_render(World& world) {
     texts_.forget_fresh();
     live_.forget_changed();
     // A new texture may sit where a freed one was, so a frame that made one is drawn.
-    const bool comparable = !volatile_ && !stale_ && fresh_.empty() && out_w == last_out_w_ && out_h == last_out_h_;
+    masks_.forget(fresh_);
+    const bool comparable = !stale_ && fresh_.empty() && out_w == last_out_w_ && out_h == last_out_h_;
     held_ = 0;
     if (skip_small_moves_) {
         // Slow drifts (a title floating, a figure swaying) go less than a window
@@ -78,14 +84,15 @@ void RenderSystem::on_render(World& world) {
         std::swap(recorded_, recorded_now_);
     }
     skipped_ = skip_unchanged_ && comparable && frame_.same_as(last_frame_);
+    if (!skipped_) masks_.prepare(frame_);
     if (skipped_) {
         ops_sent_ = 0;
-    } else if (!volatile_ && skip_unchanged_ &&
+    } else if (skip_unchanged_ &&
                canvas_.usable(world.camera().screen_size.x, world.camera().screen_size.y, k_)) {
         const bool shown_known = !stale_ && out_w == last_out_w_ && out_h == last_out_h_;
         ops_sent_ = canvas_.draw(frame_, shown_known ? &last_frame_ : nullptr, fresh_, k_);
     } else {
-        ops_sent_ = frame_.replay(renderer_, sent_) - sent_;
+        ops_sent_ = frame_.replay(renderer_);
         canvas_.invalidate();
     }
     last_out_w_ = out_w;
@@ -99,7 +106,11 @@ void RenderSystem::on_render(World& world) {
 
 void RenderSystem::draw(World& world) {
     record(world);
-    frame_.replay(renderer_, sent_);
+    masks_.forget(pictures_.fresh_textures());
+    masks_.forget(texts_.fresh_textures());
+    masks_.forget(live_.changed());
+    masks_.prepare(frame_);
+    frame_.replay(renderer_);
     keep_frame(true);
     // The renderer now holds this drawing, not the one presented last (so the
     // next frame is drawn whole, whatever live pictures changed meanwhile).
@@ -112,9 +123,7 @@ void RenderSystem::keep_frame(bool drawn) {
     // last_frame_ is what the window shows.
     if (!drawn) return;
     std::swap(frame_, last_frame_);
-    last_masked_ = volatile_;
-    // A frame that went partly straight to the renderer (masks) cannot be compared with.
-    stale_ = volatile_;
+    stale_ = false;
 }
 
 Vec2 RenderSystem::native_size(std::string_view picture, std::string_view scene) {
@@ -136,8 +145,6 @@ void RenderSystem::record(World& world) {
     k_ = sx > 0 ? sx : 1;
     masks_.begin_frame(k_);
     frame_.clear();
-    sent_ = 0;
-    volatile_ = false;
     painter_.record(&frame_);
     painter_.set_view_scale(1);
     painter_.set_replace(false);
@@ -283,28 +290,21 @@ void RenderSystem::draw_picture(SDL_Texture* tex, const Xform& x, Vec2 size, Col
 void RenderSystem::draw_masked(World& w, const Sprite& s, SDL_Texture* tex, const Xform& x, Vec2 size,
                                const Distortion* d) {
     float margin = d ? 0.25f + 2 * std::max(d->jelly.amplitude, d->wave.amplitude) : 0.0f;
-    // The compositor draws through render targets, straight to the renderer:
-    // what is recorded so far goes first, and the rest of the frame is recorded after.
-    sent_ = frame_.replay(renderer_, sent_);
-    volatile_ = true;
-    painter_.record(nullptr);
-    struct Resume {
-        Painter& p;
-        DrawList& l;
-        ~Resume() { p.record(&l); }
-    } resume{painter_, frame_};
-    if (!masks_.begin(bounds(x, size, margin))) {
-        if (!masks_.available()) draw_picture(tex, x, size, s.color, d, w.time());
-        return;
-    }
+    SDL_Rect box{};
+    if (!masks_.place(bounds(x, size, margin), box)) return;  // nothing of it on screen
+    // Its parts are drawn at output resolution from the box's corner, the
+    // picture alone (its colours unmixed), then its stamps.
     painter_.set_view_scale(masks_.output_scale());
+    painter_.set_view_origin(float(box.x), float(box.y));
+    frame_.begin_masked();
     painter_.set_replace(true);
     draw_picture(tex, x, size, s.color, d, w.time());
     painter_.set_replace(false);
-    masks_.stamps();
+    frame_.mask_stamps();
     draw_stamps(w, s);
     painter_.set_view_scale(1);
-    masks_.finish(s.mask_interaction == MaskInteraction::VisibleInsideMask);
+    painter_.set_view_origin(0, 0);
+    frame_.end_masked(box, masks_.output_scale(), s.mask_interaction == MaskInteraction::VisibleInsideMask);
 }
 
 void RenderSystem::draw_stamps(World& w, const Sprite& s) {

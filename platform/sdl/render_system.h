@@ -56,10 +56,8 @@ public:
     int moves_held() const { return held_; }
     // The window lost what it showed (exposed, resized): the next frame is drawn.
     void invalidate() { stale_ = true; }
-    // The last frame's drawing, as recorded; masked pictures go through the
-    // mask compositor instead, outside the list (last_frame_masked()).
+    // The last frame's drawing, as recorded, masked pictures too.
     const DrawList& last_frame() const { return last_frame_; }
-    bool last_frame_masked() const { return last_masked_; }
 
     // A picture's own size in pixels (what UiImage::set_native_size wants); a
     // missing picture counts as 100 x 100. `scene` names who asks, for the message.
@@ -126,10 +124,7 @@ private:
     DrawList recorded_, recorded_now_;  // the frames as recorded, before small moves were held back
     int held_ = 0;
     bool drew_last_ = false;
-    size_t sent_ = 0;        // ops of frame_ already sent to the renderer
-    bool volatile_ = false;  // this frame drew straight to the renderer too
-    bool stale_ = true;      // last_frame_ is not what the window shows
-    bool last_masked_ = false;
+    bool stale_ = true;  // last_frame_ is not what the window shows
     bool skipped_ = false;
     bool skip_unchanged_ = true;
     bool skip_small_moves_ = true;

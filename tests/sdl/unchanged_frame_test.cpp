@@ -1,11 +1,13 @@
 // A frame asking for exactly what the last one drew is not drawn again: the
 // window keeps showing it. Any change to what is seen draws the frame anew.
+// The scene holds a masked picture too: masks are part of the frame.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 #include <string>
 
+#include "platform/engine/mask.h"
 #include "platform/engine/object.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/visuals.h"
@@ -28,6 +30,18 @@ protected:
         canvas.add<Canvas>();
         label = &world.create("Label", &canvas);
         label->add<Text>().text = "Hello";
+        cream = &world.create("Cream");
+        cream->set_position({3, 0.5f, 0});
+        auto& s = cream->add<Sprite>();
+        s.picture = "fixture_sprinkles";
+        s.size = {3, 3};
+        s.order = 5;
+        s.mask_interaction = MaskInteraction::VisibleInsideMask;
+        stamp = &world.create("Stamp");
+        stamp->set_position({2.6f, 0.2f, 0});
+        auto& m = stamp->add<PictureMask>();
+        m.picture = "fixture_stamp";
+        m.size = {1.6f, 1.6f};
     }
     // One frame; true when it drew anything.
     bool frame() {
@@ -41,6 +55,8 @@ protected:
     World world{registry};
     GameObject* cupcake = nullptr;
     GameObject* label = nullptr;
+    GameObject* cream = nullptr;  // shows inside the stamp
+    GameObject* stamp = nullptr;
 };
 
 TEST_F(UnchangedFrame, IdleFramesDrawNothing) {
@@ -63,6 +79,8 @@ TEST_F(UnchangedFrame, EveryVisibleChangeDrawsTheFrame) {
         {"another picture", [&] { cupcake->get<Sprite>()->picture = "fixture_star"; }},
         {"text changed", [&] { label->get<Text>()->text = "Hellp"; }},
         {"hidden", [&] { cupcake->set_active(false); }},
+        {"stamp moved", [&] { stamp->set_position({2.8f, 0.2f, 0}); }},
+        {"masked picture tinted", [&] { cream->get<Sprite>()->color = {0.8f, 1, 1, 1}; }},
     };
     frame();
     for (auto& c : changes) {
@@ -123,6 +141,51 @@ TEST_F(UnchangedFrame, AWindowEventDrawsTheFrame) {
     EXPECT_TRUE(frame());
 }
 
+// A masked picture is composed again only when it or its stamps change;
+// frames drawn for other reasons draw the composition kept.
+TEST_F(UnchangedFrame, MaskedPicturesAreComposedOnlyWhenTheyChange) {
+    const MaskCompositor& masks = backend->render_system()->masks();
+    frame();
+    const int made = masks.compositions_made();
+    EXPECT_EQ(made, 1);
+    for (int i = 1; i <= 3; ++i) {
+        cupcake->set_position({0.7f * float(i), 0, 0});
+        ASSERT_TRUE(frame());
+    }
+    EXPECT_EQ(masks.compositions_made(), made) << "only another picture moved";
+    stamp->set_position({2.9f, 0.2f, 0});
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(masks.compositions_made(), made + 1) << "the stamp moved";
+    auto& more = world.create("Stamp2");
+    more.set_position({3.6f, 1.0f, 0});
+    more.add<PictureMask>().picture = "fixture_stamp";
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(masks.compositions_made(), made + 2) << "a stamp added";
+    EXPECT_FALSE(frame());
+    EXPECT_EQ(masks.compositions_made(), made + 2);
+}
+
+namespace {
+
+// The window's pixels (RGB), as the renderer holds them now.
+std::vector<uint8_t> window_pixels(SDL_Renderer* r) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    std::vector<uint8_t> px(size_t(w) * h * 4);
+    SDL_RenderSetViewport(r, nullptr);
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0) px.clear();
+    return px;
+}
+
+size_t differing_pixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    size_t n = 0;
+    for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4)
+        if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) ++n;
+    return n;
+}
+
+}  // namespace
+
 // A frame redrawn only where it changed shows the very pixels a full drawing does.
 // Needs a display with an accelerated renderer (xvfb-run): only there are parts redrawn.
 TEST_F(UnchangedFrame, RedrawingWhatChangedGivesTheFullFrame) {
@@ -169,6 +232,78 @@ TEST_F(UnchangedFrame, RedrawingWhatChangedGivesTheFullFrame) {
                 break;
             }
     EXPECT_EQ(differing, 0u);
+}
+
+// The same with masked pictures in the changed parts: a composition kept
+// (another picture moved over it) or made anew (a stamp added, the bite moved)
+// and drawn under the redrawn parts' clip.
+TEST_F(UnchangedFrame, RedrawingAroundMasksGivesTheFullFrame) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: the software renderer redraws whole frames";
+    SdlOptions gpu = test::quiet_options();
+    gpu.software_renderer = false;
+    open(640, 360, "x11", gpu);
+    ASSERT_TRUE(opened) << open_error;
+    backend->attach(world);
+    // Pictures across the screen, so that a part redrawn holds few of the frame's ops.
+    for (int i = 0; i < 8; ++i) {
+        auto& o = world.create("p" + std::to_string(i));
+        o.set_position({-7.0f + 2 * float(i), -3.5f, 0});
+        o.add<Sprite>().picture = "fixture_star";
+    }
+    // A bitten cookie: it shows outside its own box stamp only.
+    auto& cookie = world.create("Cookie");
+    cookie.set_position({-3, 1.5f, 0});
+    auto& s = cookie.add<Sprite>();
+    s.picture = "fixture_cookie";
+    s.order = 6;
+    s.mask_interaction = MaskInteraction::VisibleOutsideMask;
+    auto& bite = world.create("Bite");
+    bite.set_position({-2.5f, 2.0f, 0});
+    bite.set_rotation(45);
+    auto& b = bite.add<PictureMask>();
+    b.shape = MaskShape::Box;
+    b.size = {0.9f, 0.9f};
+    b.custom_range = true;
+    b.range_back = b.range_front = 6;
+    auto& m = *stamp->get<PictureMask>();
+    m.custom_range = true;
+    m.range_back = m.range_front = 5;
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"a picture moved over the masked one", [&] { cupcake->set_position({2.7f, 0.4f, 0}); }},
+        {"a stamp added", [&] {
+             auto& more = world.create("Stamp2");
+             more.set_position({3.5f, 1.1f, 0});
+             auto& pm = more.add<PictureMask>();
+             pm.picture = "fixture_stamp";
+             pm.custom_range = true;
+             pm.range_back = pm.range_front = 5;
+         }},
+        {"the bite moved", [&] { bite.set_position({-2.6f, 1.8f, 0}); }},
+    };
+    SDL_Renderer* r = backend->renderer();
+    float shade = 0;
+    for (auto& c : changes) {
+        frame();
+        // A small change first: the frame canvas takes the whole frame once,
+        // so that the change after it is redrawn in parts.
+        shade += 0.2f;
+        label->get<Text>()->color = {shade, 0.3f, 0.5f, 1};
+        frame();
+        ASSERT_FALSE(frame()) << "before " << c.what;
+        c.apply();
+        ASSERT_TRUE(frame()) << c.what;
+        EXPECT_LT(backend->render_system()->ops_sent(), backend->render_system()->last_frame().size())
+            << c.what << ": redrawn in parts";
+        auto partial = window_pixels(r);
+        ASSERT_FALSE(partial.empty()) << SDL_GetError();
+        backend->render_system()->draw(world);
+        auto full = window_pixels(r);
+        EXPECT_EQ(differing_pixels(partial, full), 0u) << c.what;
+    }
 }
 
 }  // namespace
