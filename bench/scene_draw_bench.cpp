@@ -12,7 +12,8 @@
 // keeps a composition while its parts stay the same; GB_COMPOSE_EVERY_FRAME=1
 // (the line "composed every frame", masked scenes only) makes it compose anew.
 // --before PATH measures another build's game too (the same scene, against
-// the same replay).
+// the same replay). A scene named NAME-STATE is played there first by
+// bench/plays/NAME-STATE.play (the cream half spread, the cake being eaten).
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/release/bench/scene_draw_bench [repetitions] [--before PATH] [scenes...]
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -30,6 +31,7 @@
 
 #include "bench/bench_game_setup.h"
 #include "bench/child_usage.h"
+#include "platform/headless/play_script.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/render_system.h"
 
@@ -125,11 +127,20 @@ bool save_frame(SDL_Renderer* r, const gb::DrawList& list, const fs::path& dir) 
 
 // ---------------------------------------------------------------- the game side
 
-int child_game(const char* scene, int frames, const char* save_dir) {
+// `scene` is a scene's name, or "NAME-STATE": bench/plays/NAME-STATE.play
+// brings the game there first (a masked picture with its stamps, say).
+int child_game(const std::string& scene, int frames, const char* save_dir) {
+    gb::PlayScript play;
+    const fs::path play_file = fs::path(GB_SOURCE_DIR) / "bench" / "plays" / (scene + ".play");
+    const bool played = scene.find('-') != std::string::npos;
+    std::string error;
+    if (played && !gb::PlayScript::load(play_file, play, error)) {
+        std::fprintf(stderr, "scene_draw_bench: %s\n", error.c_str());
+        return 1;
+    }
     const std::string data_dir = "/tmp/gb-scene-draw-bench-" + std::to_string(getpid());
     gb::bench::GameSetup game(data_dir);
     gb::SdlBackend& backend = game.backend;
-    std::string error;
     if (!game.open(error)) {
         std::fprintf(stderr, "scene_draw_bench: %s\n", error.c_str());
         return 1;
@@ -139,7 +150,21 @@ int child_game(const char* scene, int frames, const char* save_dir) {
         gb::bench::GameWorld gw(game);
         gb::World& world = gw.world;
         world.random().seed(7);
-        if (!world.scenes().load_now(scene)) {
+        auto play_through = [&] {
+            for (int f = 0; f < 60 * 120; ++f) {
+                backend.pump(world.input());
+                auto status = play.tick(world);
+                if (status == gb::PlayScript::Status::Passed) return true;
+                if (status == gb::PlayScript::Status::Failed) {
+                    std::fprintf(stderr, "scene_draw_bench: %s\n", play.failure().c_str());
+                    return false;
+                }
+                world.step(1.0 / 60);
+                backend.present();
+            }
+            return false;
+        };
+        if (played ? !play_through() : !world.scenes().load_now(scene)) {
             rc = 1;
         } else {
             for (int f = 0; f < kWarmFrames + frames; ++f) {
@@ -337,7 +362,7 @@ void measure(const std::string& game, const std::string& scene, const std::vecto
 int driver(int reps, std::vector<std::string> scenes, const std::string& before) {
     if (scenes.empty())
         scenes = {"MainMene", "orderScene", "Cake_selection", "cake_mixing", "cake_baking", "creaming_cake",
-                  "CakeFace", "decoration_cake", "FinalScene"};
+                  "creaming_cake-creamed", "CakeFace", "decoration_cake", "decoration_cake-eaten", "FinalScene"};
     const std::string self = gb::bench::self_path();
     const std::vector<std::string> every = {"GB_REDRAW_EVERY_FRAME=1"};
     const std::vector<std::string> compose = {"GB_REDRAW_EVERY_FRAME=1", "GB_COMPOSE_EVERY_FRAME=1"};
@@ -357,14 +382,15 @@ int driver(int reps, std::vector<std::string> scenes, const std::string& before)
         for (int i = 0; i < reps; ++i) {
             measure(self, scene, every, self, dir, ratio);
             if (masked) measure(self, scene, compose, self, dir, composing);
-            if (!before.empty()) measure(before, scene, every, self, dir, earlier);
+            // Another build knows no plays: scenes as loaded only.
+            if (!before.empty() && scene.find('-') == std::string::npos) measure(before, scene, every, self, dir, earlier);
         }
         char label[160];
         std::snprintf(label, sizeof label, "%s (%d ops, %d blended, %d masked, overdraw %.1f)", scene.c_str(), ops,
                       blended, masked, overdraw);
         ratio.print(label, 1.2);
         if (masked) composing.print("  composed every frame", 1.2);
-        if (!before.empty()) earlier.print("  the build before", 1.2);
+        if (!earlier.r.empty()) earlier.print("  the build before", 1.2);
         fs::remove_all(dir);
     }
     return 0;
