@@ -13,11 +13,7 @@ namespace fs = std::filesystem;
 namespace achievements_test {
 
 gb::Game::Options options(const fs::path& scenes_dir, const fs::path& data_dir) {
-    gb::Game::Options o;
-    o.scenes_dir = scenes_dir;
-    o.data_dir = data_dir;
-    o.register_scripts = register_game_scripts;
-    return o;
+    return {.scenes_dir = scenes_dir, .data_dir = data_dir, .register_scripts = register_game_scripts};
 }
 
 void reset_statics() {

@@ -12,11 +12,7 @@
 namespace judge_test {
 
 gb::Game::Options options(const std::filesystem::path& scenes_dir, uint64_t seed) {
-    gb::Game::Options o;
-    o.scenes_dir = scenes_dir;
-    o.seed = seed;
-    o.register_scripts = register_game_scripts;
-    return o;
+    return {.scenes_dir = scenes_dir, .seed = seed, .register_scripts = register_game_scripts};
 }
 
 void reset_statics() {
