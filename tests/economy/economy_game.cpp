@@ -1,16 +1,16 @@
 #include "tests/economy/economy_game.h"
 
-#include "app/game_scripts.h"
 #include "core/GameManager.h"
 #include "economy/CoinHandler.h"
 #include "economy/PopUpHandler.h"
+#include "tests/support/game_options.h"
 
 namespace fs = std::filesystem;
 
 namespace economy_test {
 
 gb::Game::Options options(const fs::path& scenes_dir, const fs::path& data_dir) {
-    return {.scenes_dir = scenes_dir, .data_dir = data_dir, .register_scripts = register_game_scripts};
+    return gb::test::game_options(scenes_dir, data_dir);
 }
 
 void reset_statics() {

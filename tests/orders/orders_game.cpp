@@ -1,18 +1,18 @@
 #include "tests/orders/orders_game.h"
 
-#include "app/game_scripts.h"
 #include "kitchen/prep/cake_selection_script.h"
 #include "kitchen/prep/cookies_selection_script_MN.h"
 #include "kitchen/prep/cup_cake_selection_MN.h"
 #include "menus/cakeMainMenu.h"
 #include "menus/mainMenuScript.h"
+#include "tests/support/game_options.h"
 
 namespace fs = std::filesystem;
 
 namespace orders_test {
 
 gb::Game::Options options(const fs::path& scenes_dir, uint64_t seed) {
-    return {.scenes_dir = scenes_dir, .seed = seed, .register_scripts = register_game_scripts};
+    return gb::test::game_options(scenes_dir, {}, seed);
 }
 
 void reset_statics() {
