@@ -100,7 +100,12 @@ bool SdlBackend::open(const BackendOptions& options, std::string& error) {
     assets_ = AssetIndex(options.assets_dir);
     render_ = std::make_unique<RenderSystem>(renderer_, assets_);
     if (sdl_.raster_cache) render_->pictures().set_store(RasterStore(RasterStore::user_folder()));
-    mixer_ = make_mixer(assets_, sdl_.audio);
+    // The sound device opens after the first frame (open_sound): the frame
+    // need not wait for SDL2_mixer, its decoders and the sound drivers.
+    if (sdl_.audio)
+        mixer_ = std::make_unique<SdlMixer>(assets_);
+    else
+        mixer_ = std::make_unique<SilentMixer>(assets_);
     input_.set_renderer(renderer_);
     last_counter_ = last_present_ = SDL_GetPerformanceCounter();
     return true;
@@ -151,7 +156,10 @@ void SdlBackend::present() {
     if (!renderer_) return;
     // An unchanged frame was not drawn: the window still shows the last one.
     if (!render_ || !render_->frame_skipped()) SDL_RenderPresent(renderer_);
-    if (!first_presented_) note_first_present();
+    if (!first_presented_) {
+        note_first_present();
+        open_sound();
+    }
     if (sdl_.frame_limit > 0) {
         // Where presenting does not wait for the display (software, virtual displays), don't spin.
         const Uint64 freq = SDL_GetPerformanceFrequency();
@@ -172,6 +180,10 @@ void SdlBackend::note_first_present() {
         std::fprintf(f, "%lld\n", static_cast<long long>(ns.count()));
         std::fclose(f);
     }
+}
+
+void SdlBackend::open_sound() {
+    if (auto* device = dynamic_cast<SdlMixer*>(mixer_.get()); device && !device->opened()) device->open_or_go_silent();
 }
 
 void SdlBackend::pause() {

@@ -1,8 +1,8 @@
 #pragma once
 // The window backend: an SDL2 window with a 1920x1080 logical canvas
 // letterboxed into any window size (resizable, high-DPI aware, vsync), the
-// RenderSystem drawing the scene into it, SDL2_mixer sound (or a silent mixer
-// where no audio device opens), touch/mouse/keyboard/gamepad input, and the
+// RenderSystem drawing the scene into it, SDL2_mixer sound (the device opened
+// after the first frame; a silent mixer where no audio device opens), touch/mouse/keyboard/gamepad input, and the
 // AppHost services (links, quit, screenshots; F12 takes one too).
 //
 // How main uses it (the world must still exist when close() is called):
@@ -89,6 +89,7 @@ public:
 
 private:
     void note_first_present();
+    void open_sound();
     void flush_store();
     // The world drawn into a canvas-sized target and read back; nullptr with the reason.
     SDL_Surface* grab_canvas(std::string& error);
