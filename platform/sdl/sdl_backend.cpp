@@ -66,12 +66,6 @@ bool SdlBackend::open(const BackendOptions& options, std::string& error) {
         close();
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_ClearError();  // no gamepads, no matter
-    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0)
-        input_.open_accelerometers();
-    else
-        SDL_ClearError();  // no sensors, no matter
-
     Uint32 wflags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (sdl_.hidden ? SDL_WINDOW_HIDDEN : 0);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                std::max(1, options.width), std::max(1, options.height), wflags);
@@ -100,7 +94,7 @@ bool SdlBackend::open(const BackendOptions& options, std::string& error) {
     assets_ = AssetIndex(options.assets_dir);
     render_ = std::make_unique<RenderSystem>(renderer_, assets_);
     if (sdl_.raster_cache) render_->pictures().set_store(RasterStore(RasterStore::user_folder()));
-    // The sound device opens after the first frame (open_sound): the frame
+    // The sound device opens after the first frame (open_devices): the frame
     // need not wait for SDL2_mixer, its decoders and the sound drivers.
     if (sdl_.audio)
         mixer_ = std::make_unique<SdlMixer>(assets_);
@@ -158,7 +152,7 @@ void SdlBackend::present() {
     if (!render_ || !render_->frame_skipped()) SDL_RenderPresent(renderer_);
     if (!first_presented_) {
         note_first_present();
-        open_sound();
+        open_devices();
     }
     if (sdl_.frame_limit > 0) {
         // Where presenting does not wait for the display (software, virtual displays), don't spin.
@@ -182,7 +176,13 @@ void SdlBackend::note_first_present() {
     }
 }
 
-void SdlBackend::open_sound() {
+void SdlBackend::open_devices() {
+    // Pads already plugged in arrive as added-device events, as later ones do.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_ClearError();  // no gamepads, no matter
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0)
+        input_.open_accelerometers();
+    else
+        SDL_ClearError();  // no sensors, no matter
     if (auto* device = dynamic_cast<SdlMixer*>(mixer_.get()); device && !device->opened()) device->open_or_go_silent();
 }
 

@@ -89,7 +89,8 @@ public:
 
 private:
     void note_first_present();
-    void open_sound();
+    // After the first frame: gamepads, sensors and the sound device, which it need not wait for.
+    void open_devices();
     void flush_store();
     // The world drawn into a canvas-sized target and read back; nullptr with the reason.
     SDL_Surface* grab_canvas(std::string& error);
