@@ -155,7 +155,7 @@ struct CurlHttpClient::Worker {
     std::vector<std::unique_ptr<Transfer>> active;   // worker thread only
     std::thread thread;                              // started by the first request
 
-    void main();
+    void work();  // the thread: load, then run
     bool load();
     void run();
     void take_pending();
@@ -170,7 +170,7 @@ struct CurlHttpClient::Worker {
     }
 };
 
-void CurlHttpClient::Worker::main() {
+void CurlHttpClient::Worker::work() {
     if (load()) run();
 }
 
@@ -342,7 +342,7 @@ std::shared_ptr<CurlRequest> CurlHttpClient::start(std::string_view url, const H
         unavailable = worker_->load_error;
         if (unavailable.empty()) {
             worker_->pending.push_back(std::move(t));
-            if (!worker_->thread.joinable()) worker_->thread = std::thread([w = worker_.get()] { w->main(); });
+            if (!worker_->thread.joinable()) worker_->thread = std::thread([w = worker_.get()] { w->work(); });
             fn = worker_->fn;
             multi = worker_->multi;
         }

@@ -2,8 +2,8 @@
 // HTTP(S) over libcurl. One worker thread drives every transfer; the game
 // thread only starts requests and polls them. The worker starts at the first
 // request and loads libcurl then; without it every request fails with a
-// message naming the library. Requests that nobody holds any
-// more are dropped, and destroying the client ends whatever is in flight.
+// message naming the library. Requests that nobody holds any more are
+// dropped, and destroying the client ends whatever is in flight.
 #include <atomic>
 #include <memory>
 #include <string>

@@ -150,10 +150,7 @@ void SdlBackend::present() {
     if (!renderer_) return;
     // An unchanged frame was not drawn: the window still shows the last one.
     if (!render_ || !render_->frame_skipped()) SDL_RenderPresent(renderer_);
-    if (!first_presented_) {
-        note_first_present();
-        open_devices();
-    }
+    if (!first_presented_) note_first_present();
     if (sdl_.frame_limit > 0) {
         // Where presenting does not wait for the display (software, virtual displays), don't spin.
         const Uint64 freq = SDL_GetPerformanceFrequency();
@@ -168,12 +165,13 @@ void SdlBackend::note_first_present() {
     first_presented_ = true;
     // For start-up benchmarks: when the first frame was shown, on the system's monotonic clock.
     const char* file = std::getenv("GB_FIRST_FRAME_FILE");
-    if (!file || !*file) return;
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
-    if (FILE* f = std::fopen(file, "w")) {
-        std::fprintf(f, "%lld\n", static_cast<long long>(ns.count()));
-        std::fclose(f);
-    }
+    if (file && *file)
+        if (FILE* f = std::fopen(file, "w")) {
+            std::fprintf(f, "%lld\n", static_cast<long long>(ns.count()));
+            std::fclose(f);
+        }
+    open_devices();
 }
 
 void SdlBackend::open_devices() {

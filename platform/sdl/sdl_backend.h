@@ -1,9 +1,10 @@
 #pragma once
 // The window backend: an SDL2 window with a 1920x1080 logical canvas
 // letterboxed into any window size (resizable, high-DPI aware, vsync), the
-// RenderSystem drawing the scene into it, SDL2_mixer sound (the device opened
-// after the first frame; a silent mixer where no audio device opens), touch/mouse/keyboard/gamepad input, and the
-// AppHost services (links, quit, screenshots; F12 takes one too).
+// RenderSystem drawing the scene into it, SDL2_mixer sound (a silent mixer
+// where no audio device opens), touch/mouse/keyboard/gamepad input, and the
+// AppHost services (links, quit, screenshots; F12 takes one too). The sound
+// device, gamepads and sensors start after the first presented frame.
 //
 // How main uses it (the world must still exist when close() is called):
 //
