@@ -80,15 +80,21 @@ bool SdlMixer::open(std::string& why) {
         return open_;
     }
     open_tried_ = true;
-    mix_ = sdl_mixer_library(library_, why);
-    if (!mix_) {
+    // Outside the quiet spell below, so what the waiting voices say is heard.
+    if (!open_device(why)) {
         go_silent();
         return false;
     }
+    start_waiting(*this);
+    return true;
+}
+
+bool SdlMixer::open_device(std::string& why) {
+    mix_ = sdl_mixer_library(library_, why);
+    if (!mix_) return false;
     QuietStderr quiet;  // the drivers' own complaints; the caller prints one line
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
-        go_silent();
         return false;
     }
     mix_->Mix_Init(MIX_INIT_OGG);
@@ -98,7 +104,6 @@ bool SdlMixer::open(std::string& why) {
         mix_->Mix_Quit();
         // The audio subsystem is left to SDL_Quit: quitting it now waits up to a
         // tenth of a second for the driver's device watch (ALSA).
-        go_silent();
         return false;
     }
     open_ = true;
@@ -112,7 +117,6 @@ bool SdlMixer::open(std::string& why) {
     if (limited_) mix_->Mix_SetPostMix(&SdlMixer::post_mix, this);
     channel_voice_.assign(static_cast<size_t>(mix_->Mix_AllocateChannels(kFirstChannels)), 0);
     mix_->Mix_MasterVolume(to_mix_volume(global_));
-    start_waiting(*this);
     return true;
 }
 

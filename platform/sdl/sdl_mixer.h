@@ -73,6 +73,7 @@ private:
     // silent bookkeeping (both start at kFirstLive).
     static constexpr Voice kFirstLive = 256;
 
+    bool open_device(std::string& why);
     Voice start_on_device(const VoiceStart& s);
     // The device's or the silent voice for `v` (a waiting voice's number is translated).
     Voice live(Voice v) const;

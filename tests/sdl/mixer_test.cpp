@@ -217,6 +217,21 @@ TEST(SdlMixerOpenedLate, WithoutADeviceTheWaitingVoicesGoOnSilentlySaidOnce) {
     EXPECT_FALSE(m.is_playing(music));
 }
 
+TEST(SdlMixerOpenedLate, AWaitingVoiceWithAMissingClipIsNamedWhenTheDeviceIsTried) {
+    // The drivers are silenced while the device opens; our own lines are not.
+    for (const char* driver : {"dummy", "no_such_audio_driver"}) {
+        SCOPED_TRACE(driver);
+        ScopedEnv audio("SDL_AUDIODRIVER", driver);
+        SdlMixer m(game_assets());
+        m.start(clip("no_such_clip"));
+        ::testing::internal::CaptureStderr();
+        std::string why;
+        m.open(why);
+        std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("no_such_clip"), std::string::npos) << log;
+    }
+}
+
 TEST(SilentMixer, KeepsTheBookkeepingOfARealOne) {
     SilentMixer m(game_assets());
     const double click = m.clip_length("click3");
