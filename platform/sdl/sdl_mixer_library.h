@@ -1,7 +1,7 @@
 #pragma once
 // SDL2_mixer, opened with the sound device rather than linked: linked in, it
 // and the decoders it carries (FluidSynth with GLib, JACK, PulseAudio,
-// modplug, Opus...) were a fifth of the libraries the dynamic loader mapped
+// modplug, Opus...) were a sixth of the libraries the dynamic loader mapped
 // before the first frame. The functions the mixer calls are resolved once,
 // together; when the library or one of them is missing, none is used and the
 // message names what is missing.
