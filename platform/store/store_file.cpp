@@ -277,11 +277,17 @@ StoreFile check_and_read(sqlite::Db db, bool writable) {
         return out;
     }
 
+    // NORMAL in WAL mode: a commit is in the log, in the OS's hands, when it
+    // returns, so a killed or crashed game loses nothing; only the OS going
+    // down (power loss) can drop the commits since the last sync, never
+    // corrupt the file. Each checkpoint (flush, when the game leaves or goes
+    // to the background) syncs. FULL waited for the disk on every coin. Set
+    // before the journal mode, so that turning a new file to WAL waits less.
+    rc = sqlite3_exec(db.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail_db(db.get(), rc, "set synchronous");
     std::string mode;
     rc = query_text(db.get(), "PRAGMA journal_mode=WAL", mode, rows);
     if (rc != SQLITE_OK) return fail_db(db.get(), rc, "set journal mode");
-    rc = sqlite3_exec(db.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail_db(db.get(), rc, "set synchronous");
     rc = sqlite3_exec(db.get(),
                       "CREATE TABLE IF NOT EXISTS entries ("
                       "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, sum INTEGER) WITHOUT ROWID",
