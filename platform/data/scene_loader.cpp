@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "platform/data/number_check.h"
+#include "platform/data/plain_json.h"
 
 #include "platform/engine/registry.h"
 #include "platform/engine/script.h"
@@ -138,6 +139,7 @@ bool parse_text(const std::string& text, const std::string& shown_name, json& ou
         error = shown_name + ": " + place_of(text, at) + ": " + what;
         return false;
     }
+    if (parse_plain_json(text, out)) return true;
     try {
         out = json::parse(text);
     } catch (const json::parse_error& e) {
