@@ -11,15 +11,12 @@ namespace {
 
 using nlohmann::json;
 
-// Deeper than any scene file may be (the loader stops them at 64 first), so
-// the recursion never runs the stack out whoever calls it.
-constexpr int kMaxDepth = 256;
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 class PlainReader {
 public:
-    explicit PlainReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+    PlainReader(std::string_view text, PlainJsonLimits limits)
+        : p_(text.data()), end_(text.data() + text.size()), limits_(limits) {}
 
     bool document(json& out) {
         if (!value(out, 0)) return false;
@@ -65,7 +62,7 @@ private:
     }
 
     bool object(json& out, int depth) {
-        if (depth > kMaxDepth) return false;
+        if (depth > limits_.max_depth) return false;
         ++p_;
         out = json(json::value_t::object);
         auto& members = *out.get_ptr<json::object_t*>();
@@ -96,7 +93,7 @@ private:
     }
 
     bool array(json& out, int depth) {
-        if (depth > kMaxDepth) return false;
+        if (depth > limits_.max_depth) return false;
         ++p_;
         out = json(json::value_t::array);
         auto& items = *out.get_ptr<json::array_t*>();
@@ -121,12 +118,13 @@ private:
     }
 
     bool string(std::string& s) {
-        ++p_;
+        const char* start = ++p_;
         const char* run = p_;
         for (;;) {
             if (p_ == end_) return false;
             const auto c = static_cast<unsigned char>(*p_);
             if (c == '"') {
+                if (static_cast<size_t>(p_ - start) > limits_.max_string_bytes) return false;
                 s.append(run, p_);
                 ++p_;
                 return true;
@@ -200,12 +198,25 @@ private:
 
     const char* p_;
     const char* end_;
+    PlainJsonLimits limits_;
 };
 
 }  // namespace
 
-bool parse_plain_json(std::string_view text, json& out) {
-    return PlainReader(text).document(out);
+bool parse_plain_json(std::string_view text, json& out, PlainJsonLimits limits) {
+    return PlainReader(text, limits).document(out);
+}
+
+void free_plain_json(json& doc) {
+    // Children first: nlohmann then finds only empty containers and plain
+    // values to free, with nothing to move aside.
+    if (auto* members = doc.get_ptr<json::object_t*>()) {
+        for (auto& [key, v] : *members) free_plain_json(v);
+        members->clear();
+    } else if (auto* items = doc.get_ptr<json::array_t*>()) {
+        for (auto& v : *items) free_plain_json(v);
+        items->clear();
+    }
 }
 
 }  // namespace gb

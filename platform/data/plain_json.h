@@ -8,12 +8,25 @@
 // Anything else (a \u escape, a byte past ASCII, a byte-order mark, a number
 // too large, any error) returns false, with `out` in no particular state: the
 // caller parses the text with nlohmann, whose messages name the place.
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 namespace gb {
 
-bool parse_plain_json(std::string_view text, nlohmann::json& out);
+// Text nested deeper than `max_depth` arrays and objects, or with a string
+// longer than `max_string_bytes` between its quotes, is declined too.
+struct PlainJsonLimits {
+    int max_depth = 256;
+    size_t max_string_bytes = SIZE_MAX;
+};
+
+bool parse_plain_json(std::string_view text, nlohmann::json& out, PlainJsonLimits limits = {});
+
+// Frees a document leaves first, without the copying nlohmann's own
+// destructor does to spare the stack (at most `max_depth` levels deep).
+void free_plain_json(nlohmann::json& doc);
 
 }  // namespace gb

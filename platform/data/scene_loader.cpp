@@ -133,13 +133,13 @@ bool read_text(const fs::path& file, const std::string& shown_name, std::string&
 
 // Parses a file's text; on failure `error` says what and where.
 bool parse_text(const std::string& text, const std::string& shown_name, json& out, std::string& error) {
+    if (parse_plain_json(text, out, {kMaxDepth, kMaxStringBytes})) return true;
     std::string what;
     size_t at = 0;
     if (!within_limits(text, what, at)) {
         error = shown_name + ": " + place_of(text, at) + ": " + what;
         return false;
     }
-    if (parse_plain_json(text, out)) return true;
     try {
         out = json::parse(text);
     } catch (const json::parse_error& e) {
@@ -653,6 +653,9 @@ std::shared_ptr<GameObject> JsonSceneSource::shared_template(World& world, const
     shared_templates_[name] = obj;
     return obj;
 }
+
+// Within the depth limit: every kept document passed it.
+JsonSceneSource::ParsedFile::~ParsedFile() { free_plain_json(doc); }
 
 const json& JsonSceneSource::keep_parsed(const std::string& key, std::string text, json doc) {
     if (auto it = parsed_.find(key); it != parsed_.end()) {

@@ -60,6 +60,7 @@ private:
         std::string text;
         nlohmann::json doc;
         uint64_t last_use = 0;
+        ~ParsedFile();
     };
     // Up to this much scene text (every packaged scene fits), least recently
     // used out first; a bigger file is parsed for its build alone.
