@@ -191,7 +191,7 @@ private:
         double d = 0;
         auto r = std::from_chars(start, p_, d);
         // Out of range (an overflow nlohmann reports, an underflow it rounds): left to it.
-        if (r.ec != std::errc() || r.ptr != p_ || !std::isfinite(d)) return false;
+        if (r.ec != std::errc() || r.ptr != p_ || !(std::fabs(d) <= limits_.max_float)) return false;
         out = d;
         return true;
     }

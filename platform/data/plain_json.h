@@ -8,6 +8,7 @@
 // Anything else (a \u escape, a byte past ASCII, a byte-order mark, a number
 // too large, any error) returns false, with `out` in no particular state: the
 // caller parses the text with nlohmann, whose messages name the place.
+#include <cfloat>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -16,11 +17,13 @@
 
 namespace gb {
 
-// Text nested deeper than `max_depth` arrays and objects, or with a string
-// longer than `max_string_bytes` between its quotes, is declined too.
+// Text nested deeper than `max_depth` arrays and objects, with a string
+// longer than `max_string_bytes` between its quotes, or with a number written
+// as a float whose magnitude passes `max_float`, is declined too.
 struct PlainJsonLimits {
     int max_depth = 256;
     size_t max_string_bytes = SIZE_MAX;
+    double max_float = DBL_MAX;
 };
 
 bool parse_plain_json(std::string_view text, nlohmann::json& out, PlainJsonLimits limits = {});

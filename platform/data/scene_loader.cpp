@@ -131,9 +131,13 @@ bool read_text(const fs::path& file, const std::string& shown_name, std::string&
     return true;
 }
 
-// Parses a file's text; on failure `error` says what and where.
-bool parse_text(const std::string& text, const std::string& shown_name, json& out, std::string& error) {
-    if (parse_plain_json(text, out, {kMaxDepth, kMaxStringBytes})) return true;
+// Parses a file's text; on failure `error` says what and where. `numbers_fit`
+// tells that every number is known to fit its float, so check_numbers would
+// find nothing.
+bool parse_text(const std::string& text, const std::string& shown_name, json& out, std::string& error,
+                bool& numbers_fit) {
+    numbers_fit = parse_plain_json(text, out, {kMaxDepth, kMaxStringBytes, FLT_MAX});
+    if (numbers_fit) return true;
     std::string what;
     size_t at = 0;
     if (!within_limits(text, what, at)) {
@@ -158,9 +162,10 @@ bool parse_text(const std::string& text, const std::string& shown_name, json& ou
     return true;
 }
 
-bool read_json(const fs::path& file, const std::string& shown_name, json& out, std::string& error) {
+bool read_json(const fs::path& file, const std::string& shown_name, json& out, std::string& error,
+               bool& numbers_fit) {
     std::string text;
-    return read_text(file, shown_name, text, error) && parse_text(text, shown_name, out, error);
+    return read_text(file, shown_name, text, error) && parse_text(text, shown_name, out, error, numbers_fit);
 }
 
 // Every object under some roots by its path from them (names joined by '/'),
@@ -628,12 +633,13 @@ std::shared_ptr<GameObject> JsonSceneSource::shared_template(World& world, const
     std::string shown = "scenes/templates/" + name + ".json";
     json doc;
     std::string error;
-    if (!read_json(file, shown, doc, error)) {
+    bool numbers_fit = false;
+    if (!read_json(file, shown, doc, error, numbers_fit)) {
         ctx.errors_push(error);
         return nullptr;
     }
     DataContext tctx(world, registry_, shown);
-    if (!check_numbers(doc, false, tctx)) {
+    if (!numbers_fit && !check_numbers(doc, false, tctx)) {
         for (auto& e : tctx.errors()) ctx.errors_push(e);
         return nullptr;
     }
@@ -703,11 +709,12 @@ SceneCheck JsonSceneSource::build_scene_file(World& world, const fs::path& file,
         cached->second.last_use = ++uses_;
         doc = &cached->second.doc;
     } else {
-        if (!parse_text(text, shown, fresh, error)) {
+        bool numbers_fit = false;
+        if (!parse_text(text, shown, fresh, error, numbers_fit)) {
             result.errors.push_back(error);
             return result;
         }
-        if (!check_numbers(fresh, true, ctx)) {
+        if (!numbers_fit && !check_numbers(fresh, true, ctx)) {
             result.errors = ctx.errors();
             return result;
         }

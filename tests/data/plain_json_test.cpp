@@ -3,7 +3,9 @@
 // the quick way.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +99,35 @@ TEST(PlainJson, SameDocumentAsNlohmannOrDeclines) {
         if (took) {
             EXPECT_TRUE(same(quick, reference(s.text))) << quick.dump() << " vs " << reference(s.text).dump();
         }
+    }
+}
+
+TEST(PlainJson, DeclinesPastItsLimits) {
+    struct Case {
+        const char* text;
+        PlainJsonLimits limits;
+        bool quick;
+    };
+    const Case cases[] = {
+        {"[[[1]]]", {3, SIZE_MAX, DBL_MAX}, true},
+        {"[[[1]]]", {2, SIZE_MAX, DBL_MAX}, false},
+        {R"({"k": [{"deep": {}}]})", {4, SIZE_MAX, DBL_MAX}, true},
+        {R"({"k": [{"deep": {}}]})", {3, SIZE_MAX, DBL_MAX}, false},
+        {R"(["12345"])", {8, 5, DBL_MAX}, true},
+        {R"(["123456"])", {8, 5, DBL_MAX}, false},
+        {R"({"123456": 1})", {8, 5, DBL_MAX}, false},  // keys too
+        {R"(["\n\n\n"])", {8, 6, DBL_MAX}, true},      // counted as written
+        {R"(["\n\n\n"])", {8, 5, DBL_MAX}, false},
+        {"[3.4e38, -3.4e38, 1e39]", {8, SIZE_MAX, DBL_MAX}, true},
+        {"[3.4e38, -3.4e38]", {8, SIZE_MAX, FLT_MAX}, true},
+        {"[1e39]", {8, SIZE_MAX, FLT_MAX}, false},
+        {"[-1e39]", {8, SIZE_MAX, FLT_MAX}, false},
+        {"[18446744073709551615]", {8, SIZE_MAX, FLT_MAX}, true},  // integers always fit a float
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        json quick;
+        EXPECT_EQ(parse_plain_json(c.text, quick, c.limits), c.quick);
     }
 }
 
