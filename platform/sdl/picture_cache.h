@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/sdl/raster_store.h"
+#include "platform/sdl/raster_workers.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -60,7 +61,7 @@ public:
     // The picture's own size in pixels ({1,1} units' worth for the placeholder).
     void native_size(const Picture& p, int& w, int& h) const;
 
-    // Where rasters are kept between runs (default: nowhere).
+    // Where rasters are kept between runs (default: nowhere); set before any raster is made.
     void set_store(RasterStore store) { store_ = std::move(store); }
     struct RasterSize {
         std::filesystem::path file;
@@ -75,6 +76,23 @@ public:
     bool rasterise_wanted();
     // SVG rasters made by rasterising, not found in the store.
     int rasterised() const { return rasterised_; }
+    // SVG rasters a drawing had to make (rasterise or read from the store) or
+    // wait for, because they were not ready when it asked.
+    int made_when_drawn() const { return made_when_drawn_; }
+
+    // Starts making, on worker threads, the raster a drawing of `p` at about
+    // `w` x `h` will want (a scene that is about to be shown); finished ones
+    // become textures at the end of the following frames, a few at a time, so
+    // that the frame drawing them only finds them. Prepared rasters are not
+    // freed for disuse until release_prepared().
+    void prepare(Picture& p, float w, float h);
+    void release_prepared() { pinned_.clear(); }
+    // Rasters being prepared that are not finished yet.
+    size_t preparing() const { return workers_ ? workers_->unfinished() : 0; }
+    // Blocks until every raster being prepared is finished (tests, benchmarks).
+    void wait_prepared() {
+        if (workers_) workers_->wait_idle();
+    }
 
     // Called once per frame: counts frames and frees long-unused rasters.
     void end_frame();
@@ -90,6 +108,9 @@ public:
     static float step_scale(int step);
 
 private:
+    int step_for(const Picture& p, float w, float h) const;
+    static void raster_size(const Picture& p, int step, int& w, int& h);
+    RasterWorkers& workers();
     SDL_Texture* rasterise(Picture& p, int step);
     SDL_Surface* raster_surface(const Picture& p, int step, bool& rasterised) const;
     SDL_Texture* adopt(Picture& p, int step, SDL_Surface* s, bool rasterised);
@@ -107,6 +128,9 @@ private:
     int rasterised_ = 0;
     bool gathering_ = false;
     std::vector<std::pair<Picture*, int>> wanted_;
+    int made_when_drawn_ = 0;
+    std::vector<RasterWorkers::Key> pinned_;
+    std::unique_ptr<RasterWorkers> workers_;  // reads pictures_ and store_: declared after them
 };
 
 }  // namespace gb

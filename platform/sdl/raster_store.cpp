@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace gb {
@@ -73,8 +76,9 @@ void RasterStore::keep(std::string_view content, int w, int h, SDL_Surface* s) c
     std::filesystem::create_directories(dir_, ec);
     // Written aside and renamed, so a reader never meets half a file.
     auto file = file_for(content, w, h);
+    // One part file per thread: two threads may keep the same raster at once.
     auto part = file;
-    part += ".part";
+    part += "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         Header hd{};

@@ -92,6 +92,7 @@ void RenderSystem::on_render(World& world) {
     last_out_h_ = out_h;
     drew_last_ = !skipped_;
     keep_frame(!skipped_);
+    look_ahead_at_loads(world);
     pictures_.end_frame();
     texts_.end_frame();
     live_.end_frame(LivePictures::of(world));
