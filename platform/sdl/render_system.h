@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -102,7 +103,8 @@ private:
 
     void record(World& world);
     void look_ahead_at_loads(World& world);
-    void look_ahead_walk(World& w, GameObject& o, bool in_canvas, std::string_view scene);
+    void look_ahead_walk(World& w, GameObject& o, bool in_canvas, std::string_view scene, bool hidden = false);
+    void prepare(std::string_view picture, float w, float h, std::string_view scene);
     void keep_frame(bool drawn);
     void collect(World& world);
     void walk(GameObject& o, int layer_order, int layer_seq, bool in_canvas, int& seq);
@@ -144,6 +146,7 @@ private:
     bool skip_small_moves_ = true;
     size_t ops_sent_ = 0;
     std::vector<SDL_Texture*> fresh_;  // made while this frame was recorded
+    std::vector<std::vector<std::string>> choices_;  // pictures a scene's scripts choose among
     std::vector<std::weak_ptr<AsyncLoad>> looked_at_;  // background loads whose pictures are being prepared
     int last_out_w_ = 0, last_out_h_ = 0;
 };
