@@ -79,13 +79,19 @@ PictureCache::Picture& PictureCache::get(std::string_view name, std::string_view
 namespace {
 
 // Reads at most `cap` + 1 bytes, so a huge file is known to be huge without
-// being read whole.
+// being read whole. Read in pieces: a buffer of the cap for every picture
+// would be filled and kept (the text stays with the picture) for a few KB.
 bool read_capped(const std::filesystem::path& path, size_t cap, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    out.resize(cap + 1);
-    in.read(out.data(), static_cast<std::streamsize>(out.size()));
-    out.resize(static_cast<size_t>(in.gcount()));
+    out.clear();
+    char piece[64 * 1024];
+    while (out.size() <= cap) {
+        in.read(piece, static_cast<std::streamsize>(std::min(sizeof piece, cap + 1 - out.size())));
+        out.append(piece, static_cast<size_t>(in.gcount()));
+        if (!in) break;
+    }
+    out.shrink_to_fit();
     return true;
 }
 
@@ -154,18 +160,18 @@ SDL_Texture* PictureCache::texture(Picture& p, float w, float h) {
             return r.texture;
         }
     const RasterWorkers::Key key{&p, step};
-    const bool prepared = workers_ && workers_->has(key);
     RasterWorkers::Done done{};
-    if (prepared && workers_->take(key, done, false)) {
+    if (workers_ && workers_->has(key)) {
+        // Being prepared: waited for (the workers make the others meanwhile) rather than noted.
+        if (!workers_->take(key, done, false)) {
+            ++made_when_drawn_;
+            workers_->take(key, done);
+        }
         if (SDL_Texture* t = adopt(p, step, done.surface, done.rasterised)) return t;
     } else if (gathering_) {
         std::pair<Picture*, int> want{&p, step};
         if (std::find(wanted_.begin(), wanted_.end(), want) == wanted_.end()) wanted_.push_back(want);
         return placeholder();
-    } else if (prepared) {
-        ++made_when_drawn_;
-        workers_->take(key, done);
-        if (SDL_Texture* t = adopt(p, step, done.surface, done.rasterised)) return t;
     } else {
         ++made_when_drawn_;
         if (SDL_Texture* t = rasterise(p, step)) return t;
@@ -195,7 +201,7 @@ RasterWorkers& PictureCache::workers() {
     return *workers_;
 }
 
-void PictureCache::prepare(Picture& p, float w, float h) {
+void PictureCache::prepare(Picture& p, float w, float h, bool now) {
     if (p.missing || !p.svg || p.native_w <= 0) return;
     const int step = step_for(p, w, h);
     const RasterWorkers::Key key{&p, step};
@@ -204,7 +210,7 @@ void PictureCache::prepare(Picture& p, float w, float h) {
         if (r.step == step) return;
     int rw = 0, rh = 0;
     raster_size(p, step, rw, rh);
-    workers().add(key, &p.svg_text, rw, rh);
+    if (workers().add(key, &p.svg_text, rw, rh) && now) ++made_when_drawn_;
 }
 
 // Reads only the picture and the store.

@@ -84,8 +84,9 @@ public:
     // `w` x `h` will want (a scene that is about to be shown); finished ones
     // become textures at the end of the following frames, a few at a time, so
     // that the frame drawing them only finds them. Prepared rasters are not
-    // freed for disuse until release_prepared().
-    void prepare(Picture& p, float w, float h);
+    // freed for disuse until release_prepared(). `now`: for the frame being
+    // drawn, so a raster it sets going counts as made when drawn.
+    void prepare(Picture& p, float w, float h, bool now = false);
     void release_prepared() { pinned_.clear(); }
     // Rasters being prepared that are not finished yet.
     size_t preparing() const { return workers_ ? workers_->unfinished() : 0; }

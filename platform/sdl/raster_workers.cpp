@@ -43,14 +43,15 @@ bool RasterWorkers::has(Key key) const {
            std::any_of(finished_.begin(), finished_.end(), [&](const Done& d) { return d.key == key; });
 }
 
-void RasterWorkers::add(Key key, const std::string* svg, int w, int h) {
-    if (has(key)) return;
+bool RasterWorkers::add(Key key, const std::string* svg, int w, int h) {
+    if (has(key)) return false;
     {
         std::lock_guard lock(m_);
         queue_.push_back({key, svg, w, h});
         start_threads();
     }
     wake_.notify_one();
+    return true;
 }
 
 // Reads only the job's text and the store: safe on any thread.

@@ -39,8 +39,8 @@ public:
     RasterWorkers& operator=(const RasterWorkers&) = delete;
 
     // Queues a raster of `svg` (which must stay unchanged until taken) at w x h.
-    // A key already queued, under way or finished is not queued again.
-    void add(Key key, const std::string* svg, int w, int h);
+    // A key already queued, under way or finished is not queued again (false).
+    bool add(Key key, const std::string* svg, int w, int h);
     // Queued, under way or finished and not yet taken.
     bool has(Key key) const;
     // The finished raster of `key`, waiting for it if need be (`wait`); while

@@ -71,13 +71,15 @@ void note_choices(const World& world, GameObject& o, std::vector<std::vector<std
 }  // namespace
 
 void RenderSystem::look_ahead(World& world, const std::vector<std::shared_ptr<GameObject>>& roots,
-                              std::string_view scene) {
+                              std::string_view scene, bool live) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     k_ = sx > 0 ? sx : 1;
     choices_.clear();
+    live_look_ = live;
     std::vector<GameObject*> shown;
-    for (const auto& r : roots) note_choices(world, *r, choices_, shown);
+    if (!live)
+        for (const auto& r : roots) note_choices(world, *r, choices_, shown);
     for (const auto& r : roots) look_ahead_walk(world, *r, false, scene);
     for (GameObject* o : shown) {
         if (o->active_self()) continue;  // walked already, if its parents are shown
@@ -87,10 +89,11 @@ void RenderSystem::look_ahead(World& world, const std::vector<std::shared_ptr<Ga
         look_ahead_walk(world, *o, in_canvas, scene, true);
     }
     choices_.clear();
+    live_look_ = false;
 }
 
 void RenderSystem::prepare(std::string_view picture, float w, float h, std::string_view scene) {
-    pictures_.prepare(pictures_.get(picture, scene), w, h);
+    pictures_.prepare(pictures_.get(picture, scene), w, h, live_look_);
     for (const auto& list : choices_) {
         if (std::find(list.begin(), list.end(), picture) == list.end()) continue;
         for (const auto& other : list)

@@ -68,10 +68,13 @@ public:
     // missing picture counts as 100 x 100. `scene` names who asks, for the message.
     Vec2 native_size(std::string_view picture, std::string_view scene = {});
 
-    // Starts making the pictures of `roots` (a scene built in the background,
-    // not live yet) as its first frame will draw them; on_render does this by
-    // itself for every background load that is built.
-    void look_ahead(World& world, const std::vector<std::shared_ptr<GameObject>>& roots, std::string_view scene);
+    // Starts making the pictures of `roots` as their next frame will draw
+    // them, with those their scripts may choose when they start. on_render does
+    // this by itself for every background load that is built, and (`live`: its
+    // scripts have started, and it is drawn in this frame) for a scene that
+    // has just taken over.
+    void look_ahead(World& world, const std::vector<std::shared_ptr<GameObject>>& roots, std::string_view scene,
+                    bool live = false);
 
     PictureCache& pictures() { return pictures_; }
     TextCache& texts() { return texts_; }
@@ -147,7 +150,9 @@ private:
     size_t ops_sent_ = 0;
     std::vector<SDL_Texture*> fresh_;  // made while this frame was recorded
     std::vector<std::vector<std::string>> choices_;  // pictures a scene's scripts choose among
-    std::vector<std::weak_ptr<AsyncLoad>> looked_at_;  // background loads whose pictures are being prepared
+    std::vector<std::weak_ptr<AsyncLoad>> looked_at_;
+    uint64_t switches_seen_ = 0;
+    bool live_look_ = false;  // looking ahead at the live scene, for the frame being drawn  // background loads whose pictures are being prepared
     int last_out_w_ = 0, last_out_h_ = 0;
 };
 
