@@ -109,7 +109,7 @@ int child_game(const char* scene, const fs::path& out, bool preloaded) {
         std::ofstream(out / "phases.txt") << ms(t0, t1) << " " << ms(t1, t2) << " " << ms(t2, t3) << " "
                                           << pictures.made_when_drawn() - made_before << "\n";
         std::ofstream list(out / "sizes.txt");
-        for (auto& r : backend.render_system()->pictures().raster_sizes())
+        for (auto& r : backend.render_system()->pictures().raster_sizes(true))
             list << r.w << " " << r.h << " " << r.file.string() << "\n";
         store.flush();
         backend.close();
@@ -198,6 +198,10 @@ int driver(int reps, std::vector<std::string> scenes) {
             warm_phases.add(dir / "phases.txt");
             auto f = gb::bench::run({self, "--floor", dir.string()});
             double floor_s = read_seconds(dir / "floor.txt");
+            std::ifstream sizes(dir / "sizes.txt");
+            std::string line;
+            rasters = 0;
+            while (std::getline(sizes, line)) ++rasters;
             fs::remove_all(dir / "cache");  // preloaded from a cold cache: the workers make every raster
             auto p = gb::bench::run({self, "--preloaded", scene, dir.string()}, env);
             double pre_s = read_seconds(dir / "time.txt");
@@ -206,10 +210,6 @@ int driver(int reps, std::vector<std::string> scenes) {
                 pre.add(pre_s, floor_s);
                 pre_frames.add(pre_s, 1.0 / 60);
             }
-            std::ifstream sizes(dir / "sizes.txt");
-            std::string line;
-            rasters = 0;
-            while (std::getline(sizes, line)) ++rasters;
             if (c.ok && w.ok && f.ok) {
                 cold.add(cold_s, floor_s);
                 warm.add(warm_s, floor_s);

@@ -307,11 +307,12 @@ void PictureCache::end_frame() {
     }
 }
 
-std::vector<PictureCache::RasterSize> PictureCache::raster_sizes() const {
+std::vector<PictureCache::RasterSize> PictureCache::raster_sizes(bool last_frame_only) const {
     std::vector<RasterSize> out;
     for (auto& [name, p] : pictures_) {
         if (!p->svg) continue;
         for (auto& r : p->rasters) {
+            if (last_frame_only && r.last_used + 1 != frame_) continue;
             float k = step_scale(r.step);
             out.push_back({p->path, std::max(1, static_cast<int>(std::ceil(p->native_w * k))),
                            std::max(1, static_cast<int>(std::ceil(p->native_h * k)))});

@@ -67,8 +67,9 @@ public:
         std::filesystem::path file;
         int w, h;
     };
-    // Every SVG raster held now: which file at which size (benchmarks replay them).
-    std::vector<RasterSize> raster_sizes() const;
+    // Every SVG raster held now, or only those the last frame drew: which file
+    // at which size (benchmarks replay them).
+    std::vector<RasterSize> raster_sizes(bool last_frame_only = false) const;
     // While gathering, a raster not made yet is noted and the placeholder
     // returned; rasterise_wanted() then makes all the noted ones on several
     // threads (false: none were wanted).
