@@ -38,15 +38,19 @@ void RasterWorkers::start_threads() {
 
 bool RasterWorkers::has(Key key) const {
     std::lock_guard lock(m_);
+    return has_locked(key);
+}
+
+bool RasterWorkers::has_locked(Key key) const {
     return std::any_of(queue_.begin(), queue_.end(), [&](const Job& j) { return j.key == key; }) ||
            std::find(running_.begin(), running_.end(), key) != running_.end() ||
            std::any_of(finished_.begin(), finished_.end(), [&](const Done& d) { return d.key == key; });
 }
 
 bool RasterWorkers::add(Key key, const std::string* svg, int w, int h) {
-    if (has(key)) return false;
     {
         std::lock_guard lock(m_);
+        if (has_locked(key)) return false;
         queue_.push_back({key, svg, w, h});
         start_threads();
     }

@@ -62,6 +62,7 @@ private:
         int w, h;
     };
     void run();
+    bool has_locked(Key key) const;
     Done make(const Job& job) const;
     void start_threads();
 
