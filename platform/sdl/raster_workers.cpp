@@ -23,7 +23,7 @@ RasterWorkers::~RasterWorkers() {
     {
         std::lock_guard lock(m_);
         stop_ = true;
-        queue_.clear();
+        queue_.clear();  // what was made is still kept: the next start finds it
     }
     wake_.notify_all();
     for (auto& t : threads_) t.join();
@@ -59,38 +59,57 @@ bool RasterWorkers::add(Key key, const std::string* svg, int w, int h) {
 }
 
 // Reads only the job's text and the store: safe on any thread.
-RasterWorkers::Done RasterWorkers::make(const Job& job) const {
+RasterWorkers::Done RasterWorkers::make(const Job& job, Keep& keep) const {
     Done d{job.key, nullptr, false, false};
+    keep = {job.svg, job.w, job.h, nullptr};
     if ((d.surface = store_.find(*job.svg, job.w, job.h))) return d;
     if (SDL_RWops* rw = SDL_RWFromConstMem(job.svg->data(), static_cast<int>(job.svg->size()))) {
         d.surface = IMG_LoadSizedSVG_RW(rw, job.w, job.h);
         SDL_RWclose(rw);
     }
     if (d.surface) {
-        store_.keep(*job.svg, job.w, job.h, d.surface);
         d.rasterised = true;
+        if (store_.on()) keep.copy = SDL_ConvertSurfaceFormat(d.surface, SDL_PIXELFORMAT_RGBA32, 0);
     }
     return d;
+}
+
+// Under the lock: the raster is handed over, and its copy waits to be kept.
+void RasterWorkers::finish(const Done& d, const Keep& keep) {
+    std::erase(running_, d.key);
+    finished_.push_back(d);
+    if (keep.copy) keeps_.push_back(keep);
+    done_.notify_all();
+    if (keep.copy) wake_.notify_one();
 }
 
 void RasterWorkers::run() {
     std::unique_lock lock(m_);
     for (;;) {
-        wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
-        if (stop_) return;
-        Job job = queue_.front();
-        queue_.pop_front();
-        running_.push_back(job.key);
-        lock.unlock();
-        Done d = make(job);
-        lock.lock();
-        std::erase(running_, job.key);
-        if (stop_) {
-            SDL_FreeSurface(d.surface);
-            return;
+        wake_.wait(lock, [&] { return stop_ || !queue_.empty() || !keeps_.empty(); });
+        if (!queue_.empty() && !stop_) {
+            Job job = queue_.front();
+            queue_.pop_front();
+            running_.push_back(job.key);
+            lock.unlock();
+            Keep keep{};
+            Done d = make(job, keep);
+            lock.lock();
+            finish(d, keep);
+        } else if (!keeps_.empty()) {
+            // Rasters first: a frame may be waiting for one; the store only for the next start.
+            Keep keep = keeps_.front();
+            keeps_.pop_front();
+            ++keeping_;
+            lock.unlock();
+            store_.keep(*keep.svg, keep.w, keep.h, keep.copy);
+            SDL_FreeSurface(keep.copy);
+            lock.lock();
+            --keeping_;
+            done_.notify_all();
+        } else {
+            return;  // stopped, and everything made is kept
         }
-        finished_.push_back(d);
-        done_.notify_all();
     }
 }
 
@@ -115,12 +134,11 @@ bool RasterWorkers::take(Key key, Done& out, bool wait) {
         queue_.erase(q != queue_.end() ? q : queue_.begin());
         running_.push_back(job.key);
         lock.unlock();
-        Done d = make(job);
+        Keep keep{};
+        Done d = make(job, keep);
         d.on_caller = true;
         lock.lock();
-        std::erase(running_, job.key);
-        finished_.push_back(d);
-        done_.notify_all();
+        finish(d, keep);
     }
 }
 
@@ -146,7 +164,7 @@ size_t RasterWorkers::unfinished() const {
 
 void RasterWorkers::wait_idle() {
     std::unique_lock lock(m_);
-    done_.wait(lock, [&] { return queue_.empty() && running_.empty(); });
+    done_.wait(lock, [&] { return queue_.empty() && running_.empty() && keeps_.empty() && keeping_ == 0; });
 }
 
 }  // namespace gb

@@ -32,7 +32,8 @@ public:
         bool on_caller;        // made on the taking thread while it waited
     };
 
-    // `store` (where rasters are looked up and kept) must outlive the workers.
+    // `store` (where rasters are looked up and kept) must outlive the workers,
+    // which keep every raster they made in it before they go.
     explicit RasterWorkers(const RasterStore& store, unsigned threads = 0);
     ~RasterWorkers();
     RasterWorkers(const RasterWorkers&) = delete;
@@ -52,7 +53,8 @@ public:
     std::vector<Done> take_finished(size_t pixels = SIZE_MAX);
     // Jobs queued or under way.
     size_t unfinished() const;
-    // Blocks until nothing is queued or under way (tests, benchmarks).
+    // Blocks until nothing is queued or under way, and every new raster is
+    // in the store (tests, benchmarks).
     void wait_idle();
 
 private:
@@ -61,9 +63,17 @@ private:
         const std::string* svg;
         int w, h;
     };
+    // A new raster is kept in the store after it is handed over, off the
+    // path of whoever waits for it.
+    struct Keep {
+        const std::string* svg;
+        int w, h;
+        SDL_Surface* copy;
+    };
     void run();
     bool has_locked(Key key) const;
-    Done make(const Job& job) const;
+    Done make(const Job& job, Keep& keep) const;
+    void finish(const Done& d, const Keep& keep);
     void start_threads();
 
     const RasterStore& store_;
@@ -74,6 +84,8 @@ private:
     std::deque<Job> queue_;
     std::vector<Key> running_;
     std::vector<Done> finished_;
+    std::deque<Keep> keeps_;
+    int keeping_ = 0;
     std::vector<std::thread> threads_;
     bool stop_ = false;
 };

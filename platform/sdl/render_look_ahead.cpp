@@ -125,7 +125,8 @@ void RenderSystem::look_ahead_walk(World& w, GameObject& o, bool in_canvas, std:
             Xform x = world_xform(w.camera(), o);
             prepare(m->picture, std::fabs(m->size.x * x.sx) * k_, std::fabs(m->size.y * x.sy) * k_, scene);
         } else if (auto* e = dynamic_cast<ParticleEmitter*>(c)) {
-            if (e->picture.empty()) continue;
+            // A live scene's idle emitter draws nothing yet; one about to start emits soon.
+            if (e->picture.empty() || (live_look_ && !e->alive())) continue;
             float unit = in_canvas ? 1.0f : w.camera().pixels_per_unit();
             float px = std::max(e->start_size, e->end_size) * unit * k_;
             prepare(e->picture, px, px, scene);
