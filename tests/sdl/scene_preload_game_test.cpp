@@ -43,8 +43,8 @@ protected:
         backend->attach(game->world);
     }
     void TearDown() override {
-        game.reset();  // the scene's objects go while the renderer is still there
-        test::BackendTest::TearDown();
+        test::BackendTest::TearDown();  // the backend lets go of the world first
+        game.reset();
     }
     void step() {
         backend->pump(game->world.input());
