@@ -27,13 +27,14 @@ constexpr int kAnyStep = INT_MIN;          // a PNG has one texture for every si
 // picture's worth, so a loading screen keeps its pace meanwhile.
 constexpr size_t kUploadPixelsPerFrame = 1920 * 1080;
 
-SDL_Texture* to_texture(SDL_Renderer* r, SDL_Surface* s, SDL_ScaleMode mode, std::vector<SDL_Texture*>& made) {
+SDL_Texture* to_texture(SDL_Renderer* r, SDL_Surface* s, SDL_ScaleMode mode, std::vector<SDL_Texture*>& made,
+                        int opaque = -1) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     if (t) {
         made.push_back(t);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, mode);
-        if (surface_opaque(s)) mark_opaque(t);
+        if (opaque < 0 ? surface_opaque(s) : opaque > 0) mark_opaque(t);
     }
     return t;
 }
@@ -167,7 +168,7 @@ SDL_Texture* PictureCache::texture(Picture& p, float w, float h) {
             ++made_when_drawn_;
             workers_->take(key, done);
         }
-        if (SDL_Texture* t = adopt(p, step, done.surface, done.rasterised)) return t;
+        if (SDL_Texture* t = adopt(p, done)) return t;
     } else if (gathering_) {
         std::pair<Picture*, int> want{&p, step};
         if (std::find(wanted_.begin(), wanted_.end(), want) == wanted_.end()) wanted_.push_back(want);
@@ -229,10 +230,10 @@ SDL_Surface* PictureCache::raster_surface(const Picture& p, int step, bool& rast
     return s;
 }
 
-SDL_Texture* PictureCache::adopt(Picture& p, int step, SDL_Surface* s, bool rasterised) {
+SDL_Texture* PictureCache::adopt(Picture& p, int step, SDL_Surface* s, bool rasterised, int opaque) {
     if (!s) return nullptr;
     if (rasterised) ++rasterised_;
-    SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear, fresh_);
+    SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear, fresh_, opaque);
     SDL_FreeSurface(s);
     if (t) p.rasters.push_back({step, t, frame_});
     return t;
@@ -258,7 +259,7 @@ bool PictureCache::rasterise_wanted() {
         RasterWorkers::Done d{};
         if (!w.take({p, step}, d)) continue;
         ++made_when_drawn_;
-        adopt(*p, step, d.surface, d.rasterised);
+        adopt(*p, d);
     }
     wanted_.clear();
     return true;
@@ -290,7 +291,7 @@ void PictureCache::end_frame() {
         for (auto& d : workers_->take_finished(kUploadPixelsPerFrame)) {
             auto* p = const_cast<Picture*>(static_cast<const Picture*>(d.key.picture));
             // One that would not rasterise is tried again, and named, when it is drawn.
-            adopt(*p, d.key.step, d.surface, d.rasterised);
+            adopt(*p, d);
         }
     }
     ++frame_;

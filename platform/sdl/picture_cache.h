@@ -115,7 +115,11 @@ private:
     RasterWorkers& workers();
     SDL_Texture* rasterise(Picture& p, int step);
     SDL_Surface* raster_surface(const Picture& p, int step, bool& rasterised) const;
-    SDL_Texture* adopt(Picture& p, int step, SDL_Surface* s, bool rasterised);
+    // `opaque`: whether every pixel is opaque, when known (-1: judged here).
+    SDL_Texture* adopt(Picture& p, int step, SDL_Surface* s, bool rasterised, int opaque = -1);
+    SDL_Texture* adopt(Picture& p, const RasterWorkers::Done& d) {
+        return adopt(p, d.key.step, d.surface, d.rasterised, d.surface ? int(d.opaque) : -1);
+    }
     SDL_Texture* placeholder();
     void load_info(Picture& p);
 

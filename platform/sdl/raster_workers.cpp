@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/draw_ops.h"
+
 namespace gb {
 
 namespace {
@@ -60,15 +62,19 @@ bool RasterWorkers::add(Key key, const std::string* svg, int w, int h) {
 
 // Reads only the job's text and the store: safe on any thread.
 RasterWorkers::Done RasterWorkers::make(const Job& job, Keep& keep) const {
-    Done d{job.key, nullptr, false, false};
+    Done d{job.key, nullptr, false, false, false};
     keep = {job.svg, job.w, job.h, nullptr};
-    if ((d.surface = store_.find(*job.svg, job.w, job.h))) return d;
+    if ((d.surface = store_.find(*job.svg, job.w, job.h))) {
+        d.opaque = surface_opaque(d.surface);
+        return d;
+    }
     if (SDL_RWops* rw = SDL_RWFromConstMem(job.svg->data(), static_cast<int>(job.svg->size()))) {
         d.surface = IMG_LoadSizedSVG_RW(rw, job.w, job.h);
         SDL_RWclose(rw);
     }
     if (d.surface) {
         d.rasterised = true;
+        d.opaque = surface_opaque(d.surface);
         if (store_.on()) keep.copy = SDL_ConvertSurfaceFormat(d.surface, SDL_PIXELFORMAT_RGBA32, 0);
     }
     return d;

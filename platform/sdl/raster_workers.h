@@ -30,6 +30,7 @@ public:
         SDL_Surface* surface;  // nullptr: the text would not rasterise; the taker frees it
         bool rasterised;       // made anew, not read from the store
         bool on_caller;        // made on the taking thread while it waited
+        bool opaque;           // every pixel opaque (judged here, off the main thread)
     };
 
     // `store` (where rasters are looked up and kept) must outlive the workers,
