@@ -1,6 +1,8 @@
-// A scene built in the background is looked at before it takes over: its
-// pictures are prepared at the sizes its first frame will draw them, on
-// worker threads, so the switch itself only finds them.
+// A scene is looked at before it is drawn: one built in the background
+// before it takes over, so the switch only finds its pictures, and one that
+// has just taken over before its first look, so its rasters are all under way
+// on the worker threads at once. Pictures are prepared at the sizes its first
+// frame will draw them.
 #include <algorithm>
 #include <cmath>
 #include <string>
