@@ -22,12 +22,13 @@ protected:
         w.step(1.0 / 60);
         backend->present();
     }
+    // A member, so it outlives TearDown, where the backend lets go of it.
+    test::FixtureWorld fx;
 };
 
 TEST_F(ScenePreload, ABackgroundLoadsFirstFrameMakesNoRaster) {
     open(640, 360);
     ASSERT_TRUE(opened) << open_error;
-    test::FixtureWorld fx;
     backend->attach(fx.world);
     auto& pictures = backend->render_system()->pictures();
     auto op = fx.world.scenes().load_async(test::kFixtureScene);
@@ -51,7 +52,6 @@ TEST_F(ScenePreload, ABackgroundLoadsFirstFrameMakesNoRaster) {
 TEST_F(ScenePreload, ADirectLoadMakesItsRastersWhenDrawn) {
     open(640, 360);
     ASSERT_TRUE(opened) << open_error;
-    test::FixtureWorld fx;
     backend->attach(fx.world);
     ASSERT_TRUE(fx.world.scenes().load_now(test::kFixtureScene));
     step(fx.world);
