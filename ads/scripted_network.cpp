@@ -26,32 +26,34 @@ void ScriptedNetwork::destroy_banner() {
     banner_visible = false;
 }
 
-void ScriptedNetwork::load_interstitial(const AdRequest& request) {
+void ScriptedNetwork::load(Slot& slot, const AdRequest& request, bool available) {
     requests.push_back(request);
-    log.emplace_back("load_interstitial");
-    interstitial_loaded_ = interstitial_available;
-    emit(interstitial_loaded_ ? AdEvent::InterstitialLoaded : AdEvent::InterstitialLoadFailed);
+    log.emplace_back(slot.load_entry);
+    slot.ready = available;
+    emit(slot.ready ? slot.loaded : slot.load_failed);
+}
+
+void ScriptedNetwork::show(Slot& slot, Done done, ShowResult scripted) {
+    log.emplace_back(slot.show_entry);
+    const bool had = slot.ready;
+    slot.ready = false;
+    answer(std::move(done), had ? scripted : ShowResult::Failed);
+}
+
+void ScriptedNetwork::load_interstitial(const AdRequest& request) {
+    load(interstitial_, request, interstitial_available);
 }
 
 void ScriptedNetwork::show_interstitial(Done done) {
-    log.emplace_back("show_interstitial");
-    const bool had = interstitial_loaded_;
-    interstitial_loaded_ = false;
-    answer(std::move(done), had ? interstitial_answer : ShowResult::Failed);
+    show(interstitial_, std::move(done), interstitial_answer);
 }
 
 void ScriptedNetwork::load_reward_video(const AdRequest& request) {
-    requests.push_back(request);
-    log.emplace_back("load_video");
-    video_loaded_ = video_available;
-    emit(video_loaded_ ? AdEvent::VideoLoaded : AdEvent::VideoLoadFailed);
+    load(video_, request, video_available);
 }
 
 void ScriptedNetwork::show_reward_video(Done done) {
-    log.emplace_back("show_video");
-    const bool had = video_loaded_;
-    video_loaded_ = false;
-    answer(std::move(done), had ? video_answer : ShowResult::Failed);
+    show(video_, std::move(done), video_answer);
 }
 
 void ScriptedNetwork::answer(Done done, ShowResult result) {

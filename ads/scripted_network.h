@@ -40,21 +40,31 @@ public:
     void destroy_banner() override;
 
     void load_interstitial(const AdRequest& request) override;
-    bool interstitial_ready() const override { return interstitial_loaded_; }
+    bool interstitial_ready() const override { return interstitial_.ready; }
     void show_interstitial(Done done) override;
 
     void load_reward_video(const AdRequest& request) override;
-    bool reward_video_ready() const override { return video_loaded_; }
+    bool reward_video_ready() const override { return video_.ready; }
     void show_reward_video(Done done) override;
 
     bool banner_visible = false;
 
 private:
+    // One kind of full-screen ad (interstitial or video): its script and state.
+    struct Slot {
+        const char* load_entry;
+        const char* show_entry;
+        AdEvent loaded, load_failed;
+        bool ready = false;
+    };
+    void load(Slot& slot, const AdRequest& request, bool available);
+    void show(Slot& slot, Done done, ShowResult scripted);
     void answer(Done done, ShowResult result);
 
     std::string name_;
-    bool interstitial_loaded_ = false;
-    bool video_loaded_ = false;
+    Slot interstitial_{"load_interstitial", "show_interstitial", AdEvent::InterstitialLoaded,
+                       AdEvent::InterstitialLoadFailed};
+    Slot video_{"load_video", "show_video", AdEvent::VideoLoaded, AdEvent::VideoLoadFailed};
     bool banner_ = false;
     std::vector<std::pair<Done, ShowResult>> held_;
 };

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 
@@ -89,12 +90,16 @@ int run(const AppOptions& opt) {
     gb::BackendOptions bopt;
     bopt.data_dir = opt.data_dir.empty() ? default_data_dir() : opt.data_dir;
     bopt.assets_dir = assets_dir.string();
+    // The save file opens while the window and the renderer are made; nothing reads it before.
+    auto store_opening = std::async(std::launch::async,
+                                    [dir = bopt.data_dir] { return std::make_unique<gb::SqliteStore>(dir); });
     if (!backend->open(bopt, error)) {
         std::cerr << "glimmerbake: " << error << "\n";
         return 2;
     }
 
-    gb::SqliteStore store(bopt.data_dir);
+    const std::unique_ptr<gb::SqliteStore> opened_store = store_opening.get();
+    gb::SqliteStore& store = *opened_store;
     gb::EngineSystems systems;  // the world calls these until it is gone
     gb::DeclaredPictureSizes picture_sizes(assets_dir);  // so does this one
     gb::AppFolders folders(bopt.data_dir, assets_dir);   // and this one

@@ -35,7 +35,11 @@ GameWorld::GameWorld(GameSetup& g)
     world.add_system(sizes);
 }
 
+GameWorld::~GameWorld() { close(); }
+
 void GameWorld::close() {
+    if (closed_) return;
+    closed_ = true;
     store.flush();
     game.backend.close();
 }

@@ -34,6 +34,10 @@ struct GameSetup {
 
 struct GameWorld {
     explicit GameWorld(GameSetup& game);
+    // Closes first if not yet closed: the backend must not outlive the world it draws.
+    ~GameWorld();
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
     // Stores what the scene saved and closes the window (the world still stands).
     void close();
 
@@ -42,6 +46,9 @@ struct GameWorld {
     EngineSystems systems;
     DeclaredPictureSizes sizes;
     World world;
+
+private:
+    bool closed_ = false;
 };
 
 }  // namespace gb::bench

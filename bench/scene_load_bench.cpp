@@ -150,7 +150,23 @@ void BM_ParseJsonOnly(benchmark::State& state) {
     count_objects(state);
 }
 
-// Read, check, build every object and component, resolve every reference.
+// The first build of the file in a run: read, parse, check, build every
+// object and component, resolve every reference.
+void BM_BuildSceneFirstTime(benchmark::State& state) {
+    Fixture& f = fixture();
+    gb::World world(f.registry);
+    for (auto _ : state) {
+        gb::JsonSceneSource source(f.source->dir(), f.registry, f.codecs);
+        gb::SceneContent content;
+        std::string error;
+        if (!source.build(world, "generated", content, error)) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(content.roots.data());
+    }
+    count_objects(state);
+}
+
+// Building it again: the source keeps the parsed document while the file's
+// bytes stay the same, so only the read and the build are left.
 void BM_BuildScene(benchmark::State& state) {
     Fixture& f = fixture();
     gb::World world(f.registry);
@@ -179,6 +195,7 @@ void BM_LoadSceneNow(benchmark::State& state) {
 
 constexpr int kRepetitions = 5;
 BENCHMARK(BM_ParseJsonOnly)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_BuildSceneFirstTime)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 BENCHMARK(BM_BuildScene)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 BENCHMARK(BM_LoadSceneNow)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
@@ -187,7 +204,8 @@ BENCHMARK(BM_LoadSceneNow)->Unit(benchmark::kMillisecond)->Repetitions(kRepetiti
 int main(int argc, char** argv) {
     using gb::bench::Clock;
     return gb::bench::run_benchmarks_with_ratios(argc, argv,
-                                                 {{"BM_BuildScene", "BM_ParseJsonOnly", Clock::Cpu},
+                                                 {{"BM_BuildSceneFirstTime", "BM_ParseJsonOnly", Clock::Cpu},
+                                                  {"BM_BuildScene", "BM_ParseJsonOnly", Clock::Cpu},
                                                   {"BM_LoadSceneNow", "BM_ParseJsonOnly", Clock::Cpu}},
                                                  /*interleave=*/true);
 }

@@ -89,18 +89,20 @@ void BM_MemoryStore(benchmark::State& state) {
 }
 
 // The floor for a durable write: the same table, pragmas and upsert, with
-// no store around it.
-void BM_RawSqliteAutocommit(benchmark::State& state) {
+// no store around it. The store uses synchronous=NORMAL (durable against a
+// killed or crashed process); FULL, which waits for the disk on every commit,
+// shows what that saves.
+void raw_sqlite_autocommit(benchmark::State& state, const char* synchronous) {
     for (auto _ : state) {
         state.PauseTiming();
         auto dir = std::make_unique<ScratchDir>();
         sqlite3* db = nullptr;
         sqlite3_open((dir->path() / "raw.sqlite3").c_str(), &db);
-        sqlite3_exec(db,
-                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                     "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
-                     "WITHOUT ROWID",
-                     nullptr, nullptr, nullptr);
+        const std::string setup = std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=") + synchronous +
+                                  ";"
+                                  "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+                                  "WITHOUT ROWID";
+        sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
         sqlite3_stmt* put = nullptr;
         sqlite3_prepare_v3(db,
                            "INSERT INTO entries(key, type, value) VALUES(?1, ?2, ?3) "
@@ -127,13 +129,21 @@ void BM_RawSqliteAutocommit(benchmark::State& state) {
     count_writes(state);
 }
 
-// One iteration is already 10,000 writes (10,000 fsyncs for SQLite). Several
+void BM_RawSqliteAutocommit(benchmark::State& state) { raw_sqlite_autocommit(state, "NORMAL"); }
+void BM_RawSqliteAutocommitFull(benchmark::State& state) { raw_sqlite_autocommit(state, "FULL"); }
+
+// One iteration is already 10,000 writes (10,000 fsyncs under FULL). Several
 // repetitions, shuffled among the benchmarks, so a burst of disk traffic from
 // elsewhere lands on both SQLite variants alike; real time, because waiting on
 // the disk is the cost being measured.
 constexpr int kRepetitions = 7;
 BENCHMARK(BM_MemoryStore)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 BENCHMARK(BM_RawSqliteAutocommit)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_RawSqliteAutocommitFull)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
@@ -150,6 +160,7 @@ int main(int argc, char** argv) {
     using gb::bench::Clock;
     return gb::bench::run_benchmarks_with_ratios(argc, argv,
                                                  {{"BM_SqliteStore", "BM_RawSqliteAutocommit", Clock::Real},
+                                                  {"BM_SqliteStore", "BM_RawSqliteAutocommitFull", Clock::Real},
                                                   {"BM_SqliteStore", "BM_MemoryStore", Clock::Real}},
                                                  /*interleave=*/true);
 }

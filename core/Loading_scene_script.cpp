@@ -7,6 +7,8 @@
 
 void Loading_scene_script::on_start() {
     valueofFillbar = 0;
+    // Built (and its pictures made) while the bar fills; it takes over at the end of the wait.
+    menu_ = world().scenes().load_async(scene::MainMene);
     start_sequence(fill());
     start_sequence(wait_then_menu());
 }
@@ -22,5 +24,6 @@ gb::Task Loading_scene_script::fill() {
 
 gb::Task Loading_scene_script::wait_then_menu() {
     co_await gb::wait(kSceneSeconds);
-    world().scenes().load(scene::MainMene);
+    // Without a menu to open the engine has said so already, and this screen stays.
+    if (menu_) menu_->allow_activation = true;
 }

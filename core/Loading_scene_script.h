@@ -1,7 +1,10 @@
 #pragma once
-// A timed loading screen: the bar fills in tenths every 0.3 s while the scene
-// waits 3 s, then the main menu opens.
+// A timed loading screen: the bar fills in tenths every 0.3 s while the main
+// menu loads in the background, then the menu opens at 3 s.
+#include <memory>
+
 #include "platform/engine/handle.h"
+#include "platform/engine/scenes.h"
 #include "platform/engine/script.h"
 #include "platform/engine/visuals.h"
 
@@ -24,4 +27,6 @@ public:
 private:
     gb::Task fill();
     gb::Task wait_then_menu();
+
+    std::shared_ptr<gb::AsyncLoad> menu_;
 };

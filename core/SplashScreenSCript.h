@@ -1,5 +1,9 @@
 #pragma once
-// The first scene: shows the splash for 3 s, then opens the main menu.
+// The first scene: shows the splash for 3 s while the main menu loads in the
+// background, then opens it.
+#include <memory>
+
+#include "platform/engine/scenes.h"
 #include "platform/engine/script.h"
 
 class SplashScreenSCript : public gb::Script {
@@ -12,4 +16,6 @@ public:
 
 private:
     gb::Task show_then_menu();
+
+    std::shared_ptr<gb::AsyncLoad> menu_;
 };

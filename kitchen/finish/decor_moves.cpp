@@ -9,6 +9,7 @@
 #include "economy/CoinHandler.h"
 #include "economy/PopUpHandler.h"
 #include "menus/Menu_order_selection.h"
+#include "menus/cakeMainMenu.h"
 #include "menus/mainMenuScript.h"
 #include "platform/engine/area.h"
 #include "platform/engine/easing.h"
@@ -206,6 +207,27 @@ void open_loader(gb::World& world, const gb::Ref<gb::GameObject>& loader, const 
 bool leave_recipe_cake(gb::World& world, const gb::Ref<gb::GameObject>& loader) {
     if (mainMenuScript::Mode != mainMenuScript::kFreeMode || GameManager::Instance().playing_level()) return false;
     open_loader(world, loader, scene::cupcake_selection);
+    return true;
+}
+
+bool open_next_level(gb::World& world, const gb::Ref<gb::GameObject>& loader, const gb::Ref<gb::GameObject>& cover,
+                     int list_from) {
+    // A cake from the recipe menu is no level: its end goes back to that
+    // menu, never on into the first level.
+    if (leave_recipe_cake(world, loader)) {
+        show(cover, true);
+        return true;
+    }
+    world.store().set_int(keys::showlevel, 0);
+    const auto& menu = cakeMainMenu::ins;
+    const int next_level = GameManager::Instance().levelNo + 1;
+    const auto n = static_cast<size_t>(next_level);
+    if (world.store().get_int(keys::levelNo) >= list_from || !menu || n >= menu->Levels_to_load.size() ||
+        n >= menu->Cake_For_Level.size())
+        return false;
+    const std::string first = menu->prepare_level(next_level);
+    show(cover, true);
+    open_loader(world, loader, first);
     return true;
 }
 

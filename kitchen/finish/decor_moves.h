@@ -95,4 +95,12 @@ void open_loader(gb::World& world, const gb::Ref<gb::GameObject>& loader, const 
 // level is played or the mode is not the free one.
 bool leave_recipe_cake(gb::World& world, const gb::Ref<gb::GameObject>& loader);
 
+// The level end's "next", shared by face and decoration: a recipe cake goes
+// back to the recipe menu, a level on to the next level's first scene, both
+// through the loader with `cover` shown. False, having opened nothing, when
+// the level list is the way on: past the last level, without the level
+// tables, or once the stored level number reaches `list_from`.
+bool open_next_level(gb::World& world, const gb::Ref<gb::GameObject>& loader, const gb::Ref<gb::GameObject>& cover,
+                     int list_from);
+
 }  // namespace decor

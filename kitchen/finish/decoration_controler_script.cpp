@@ -482,24 +482,5 @@ void decoration_controler_script::GoBackToSelection() {
 }
 
 void decoration_controler_script::GoToNextLevel() {
-    gb::World& w = world();
-    // A cake from the recipe menu is no level: its end goes back to that
-    // menu, never on into the first level.
-    if (decor::leave_recipe_cake(w, loadingHandeler_Vorn)) {
-        show(loadingCanvace, true);
-        return;
-    }
-    w.store().set_int(keys::showlevel, 0);
-    const auto& menu = cakeMainMenu::ins;
-    const int next_level = GameManager::Instance().levelNo + 1;
-    const auto n = static_cast<size_t>(next_level);
-    // Without the level tables, or past the last level, the list is the way on.
-    if (w.store().get_int(keys::levelNo) >= kLevelListFrom || !menu || n >= menu->Levels_to_load.size() ||
-        n >= menu->Cake_For_Level.size()) {
-        GoBackToSelection();
-        return;
-    }
-    const std::string first = menu->prepare_level(next_level);
-    show(loadingCanvace, true);
-    decor::open_loader(w, loadingHandeler_Vorn, first);
+    if (!decor::open_next_level(world(), loadingHandeler_Vorn, loadingCanvace, kLevelListFrom)) GoBackToSelection();
 }

@@ -1,6 +1,7 @@
 #include "kitchen/finish/setting_cake.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/GameManager.h"
 #include "core/kept_objects.h"
@@ -289,25 +290,9 @@ void setting_cake::GoBackToSelection() {
 }
 
 void setting_cake::GoToNextLevel() {
-    gb::World& w = world();
-    // A cake from the recipe menu is no level: its end goes back to that
-    // menu, never on into the first level.
-    if (decor::leave_recipe_cake(w, loadingHandeler_Vorn)) {
-        show(loadingCanvace, true);
-        return;
-    }
-    w.store().set_int(keys::showlevel, 0);
-    const auto& menu = cakeMainMenu::ins;
-    const int next_level = GameManager::Instance().levelNo + 1;
-    const auto n = static_cast<size_t>(next_level);
-    // Past the last level, or without the level tables, the list is the way on.
-    if (!menu || n >= menu->Levels_to_load.size() || n >= menu->Cake_For_Level.size()) {
+    // The face levels run on while the level tables list a next one.
+    if (!decor::open_next_level(world(), loadingHandeler_Vorn, loadingCanvace, std::numeric_limits<int>::max()))
         loadLevel_selection();
-        return;
-    }
-    const std::string first = menu->prepare_level(next_level);
-    show(loadingCanvace, true);
-    decor::open_loader(w, loadingHandeler_Vorn, first);
 }
 
 gb::Task setting_cake::level_complete() {

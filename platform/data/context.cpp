@@ -26,7 +26,7 @@ void DataContext::resolve_later(std::string_view field, std::string path,
 }
 
 void DataContext::note_asset(std::string_view field, std::string name, AssetKind kind) {
-    if (!name.empty()) assets_.push_back({std::move(name), kind, where(field)});
+    if (collect_assets_ && !name.empty()) assets_.push_back({std::move(name), kind, where(field)});
 }
 
 std::string DataContext::key_path(std::string_view prefix, const char* key) const {

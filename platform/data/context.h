@@ -50,8 +50,12 @@ public:
     void resolve_later(std::string_view field, std::string path,
                        std::function<bool(GameObject*, std::string& why)> fn);
     void note_asset(std::string_view field, std::string name, AssetKind kind);
+    // A build for play asks for no list of assets; a check does.
+    void set_collect_assets(bool on) { collect_assets_ = on; }
     const std::vector<AssetUse>& assets() const { return assets_; }
-    void note_asset_use(const AssetUse& a) { assets_.push_back(a); }
+    void note_asset_use(const AssetUse& a) {
+        if (collect_assets_) assets_.push_back(a);
+    }
     // A message that already carries its own place.
     void errors_push(std::string message) { errors_.push_back(std::move(message)); }
 
@@ -97,6 +101,7 @@ private:
     std::vector<std::string> errors_;
     std::vector<Pending> pending_;
     std::vector<AssetUse> assets_;
+    bool collect_assets_ = true;
 };
 
 }  // namespace gb

@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "platform/data/number_check.h"
+#include "platform/data/plain_json.h"
 
 #include "platform/engine/registry.h"
 #include "platform/engine/script.h"
@@ -107,8 +108,8 @@ std::string printable(const std::string& msg) {
     return out;
 }
 
-// Reads and parses a file; on failure `error` says what and where.
-bool read_json(const fs::path& file, const std::string& shown_name, json& out, std::string& error) {
+// Reads a file whole; on failure `error` says what and where.
+bool read_text(const fs::path& file, const std::string& shown_name, std::string& text, std::string& error) {
     std::error_code ec;
     auto size = fs::file_size(file, ec);
     if (ec) {
@@ -121,12 +122,22 @@ bool read_json(const fs::path& file, const std::string& shown_name, json& out, s
         return false;
     }
     std::ifstream in(file, std::ios::binary);
-    std::string text(size, '\0');
+    text.assign(size, '\0');
     in.read(text.data(), static_cast<std::streamsize>(size));
     if (!in) {
         error = shown_name + ": cannot read the file";
         return false;
     }
+    return true;
+}
+
+// Parses a file's text; on failure `error` says what and where. `numbers_fit`
+// tells that every number is known to fit its float, so check_numbers would
+// find nothing.
+bool parse_text(const std::string& text, const std::string& shown_name, json& out, std::string& error,
+                bool& numbers_fit) {
+    numbers_fit = parse_plain_json(text, out, {kMaxDepth, kMaxStringBytes, FLT_MAX});
+    if (numbers_fit) return true;
     std::string what;
     size_t at = 0;
     if (!within_limits(text, what, at)) {
@@ -149,6 +160,12 @@ bool read_json(const fs::path& file, const std::string& shown_name, json& out, s
         return false;
     }
     return true;
+}
+
+bool read_json(const fs::path& file, const std::string& shown_name, json& out, std::string& error,
+               bool& numbers_fit) {
+    std::string text;
+    return read_text(file, shown_name, text, error) && parse_text(text, shown_name, out, error, numbers_fit);
 }
 
 // Every object under some roots by its path from them (names joined by '/'),
@@ -197,9 +214,17 @@ private:
     void record_field(const json& v, Script& s, const FieldInfo& f, const std::string& where, const Path& path);
     bool scalar(const json& v, const FieldInfo& f, const std::string& where, FieldValue& value, size_t slot);
 
+    // A field value set once every reference is resolved: `field` of the
+    // record `path` leads to in `script`; or, with `list_size` set, that record
+    // list takes the data's length first.
     struct Assignment {
-        std::function<void(const FieldValue&)> apply;
+        Script* script;
+        const FieldInfo* field;
+        Path path;
         FieldValue value;
+        size_t list_size = kNotAList;
+        static constexpr size_t kNotAList = SIZE_MAX;
+        void apply() const;
     };
 
     JsonSceneSource& source_;
@@ -212,7 +237,8 @@ private:
     size_t object_count_ = 0;
 };
 
-const char* const kObjectKeys[] = {"name", "tag", "active", "position", "rotation", "scale", "scripts", "children"};
+constexpr std::string_view kObjectKeys[] = {"name",     "tag",   "active",  "position",
+                                            "rotation", "scale", "scripts", "children"};
 
 std::shared_ptr<GameObject> Builder::object(const json& j, const std::string& parent_path, int index) {
     std::string here = parent_path.empty() ? "[" + std::to_string(index) + "]"
@@ -245,7 +271,8 @@ std::shared_ptr<GameObject> Builder::object(const json& j, const std::string& pa
 
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
-        if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) != std::end(kObjectKeys)) continue;
+        if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), std::string_view(key)) != std::end(kObjectKeys))
+            continue;
         const ComponentReader* reader = codecs_.find(key);
         if (!reader) {
             ctx_.error(key, "unknown member (components: " + [&] {
@@ -321,8 +348,8 @@ void Builder::script_fields(const json& fields, Script& s, const std::vector<Fie
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         std::string where = prefix + "." + it.key();
         const FieldInfo* f = nullptr;
-        for (auto& k : known)
-            if (k.name == it.key()) f = &k;
+        for (auto k = known.rbegin(); k != known.rend() && !f; ++k)
+            if (k->name == it.key()) f = &*k;
         if (!f) {
             ctx_.error(where, "unknown field");
             continue;
@@ -332,13 +359,7 @@ void Builder::script_fields(const json& fields, Script& s, const std::vector<Fie
             continue;
         }
         // Scalars and lists are assigned after every reference is resolved.
-        auto apply = [&s, f, path](const FieldValue& v) {
-            if (path.empty()) return f->set(s, v);
-            void* owner = static_cast<Script*>(&s);
-            for (auto& step : path) owner = step.field->element(owner, step.index, step.count);
-            f->set_raw(owner, v);
-        };
-        assignments_.push_back({apply, {}});
+        assignments_.push_back({&s, f, path, {}});
         Assignment& a = assignments_.back();
         if (f->list) {
             if (!it->is_array()) {
@@ -372,14 +393,8 @@ void Builder::record_field(const json& v, Script& s, const FieldInfo& f, const s
         return;
     }
     // The list first takes the data's length, then each element its fields.
-    const FieldInfo* field = &f;
     size_t n = v.size();
-    assignments_.push_back({[&s, field, path, n](const FieldValue&) {
-                                void* owner = static_cast<Script*>(&s);
-                                for (auto& step : path) owner = step.field->element(owner, step.index, step.count);
-                                field->element(owner, SIZE_MAX, n);
-                            },
-                            {}});
+    assignments_.push_back({&s, &f, path, {}, n});
     for (size_t i = 0; i < n; ++i) {
         std::string at = where + "[" + std::to_string(i) + "]";
         if (!v[i].is_object()) {
@@ -550,7 +565,17 @@ void Builder::resolve(const SceneContent& content) {
         if (!target) ctx_.errors_push(p.where + ": " + why);
     }
     if (!ctx_.ok()) return;
-    for (auto& a : assignments_) a.apply(a.value);
+    for (auto& a : assignments_) a.apply();
+}
+
+void Builder::Assignment::apply() const {
+    if (path.empty() && list_size == kNotAList) return field->set(*script, value);
+    void* owner = script;
+    for (auto& step : path) owner = step.field->element(owner, step.index, step.count);
+    if (list_size == kNotAList)
+        field->set_raw(owner, value);
+    else
+        field->element(owner, SIZE_MAX, list_size);
 }
 
 }  // namespace
@@ -608,12 +633,13 @@ std::shared_ptr<GameObject> JsonSceneSource::shared_template(World& world, const
     std::string shown = "scenes/templates/" + name + ".json";
     json doc;
     std::string error;
-    if (!read_json(file, shown, doc, error)) {
+    bool numbers_fit = false;
+    if (!read_json(file, shown, doc, error, numbers_fit)) {
         ctx.errors_push(error);
         return nullptr;
     }
     DataContext tctx(world, registry_, shown);
-    if (!check_numbers(doc, false, tctx)) {
+    if (!numbers_fit && !check_numbers(doc, false, tctx)) {
         for (auto& e : tctx.errors()) ctx.errors_push(e);
         return nullptr;
     }
@@ -634,26 +660,69 @@ std::shared_ptr<GameObject> JsonSceneSource::shared_template(World& world, const
     return obj;
 }
 
+// Within the depth limit: every kept document passed it.
+JsonSceneSource::ParsedFile::~ParsedFile() { free_plain_json(doc); }
+
+const json& JsonSceneSource::keep_parsed(const std::string& key, std::string text, json doc) {
+    if (auto it = parsed_.find(key); it != parsed_.end()) {
+        parsed_bytes_ -= it->second.text.size();
+        parsed_.erase(it);
+    }
+    while (!parsed_.empty() && parsed_bytes_ + text.size() > kParsedBytes) {
+        auto oldest = std::min_element(parsed_.begin(), parsed_.end(), [](auto& a, auto& b) {
+            return a.second.last_use < b.second.last_use;
+        });
+        parsed_bytes_ -= oldest->second.text.size();
+        parsed_.erase(oldest);
+    }
+    parsed_bytes_ += text.size();
+    ParsedFile& f = parsed_[key];
+    f.text = std::move(text);
+    f.doc = std::move(doc);
+    f.last_use = ++uses_;
+    return f.doc;
+}
+
 SceneCheck JsonSceneSource::build_file(World& world, const fs::path& file, SceneContent& out) {
+    return build_scene_file(world, file, out, true);
+}
+
+SceneCheck JsonSceneSource::build_scene_file(World& world, const fs::path& file, SceneContent& out,
+                                             bool collect_assets) {
     SceneCheck result;
     result.scene = file.stem().string();
     std::string shown = file.parent_path().lexically_normal() == (dir_ / "").parent_path().lexically_normal()
                             ? "scenes/" + file.filename().string()
                             : file.string();
-    json doc;
-    std::string error;
-    if (!read_json(file, shown, doc, error)) {
+    std::string text, error;
+    if (!read_text(file, shown, text, error)) {
         result.errors.push_back(error);
         return result;
     }
     DataContext ctx(world, registry_, shown);
-    if (!check_numbers(doc, true, ctx)) {
-        result.errors = ctx.errors();
-        return result;
+    ctx.set_collect_assets(collect_assets);
+    const json* doc = nullptr;
+    json fresh;
+    const std::string key = file.string();
+    auto cached = parsed_.find(key);
+    if (cached != parsed_.end() && cached->second.text == text) {
+        cached->second.last_use = ++uses_;
+        doc = &cached->second.doc;
+    } else {
+        bool numbers_fit = false;
+        if (!parse_text(text, shown, fresh, error, numbers_fit)) {
+            result.errors.push_back(error);
+            return result;
+        }
+        if (!numbers_fit && !check_numbers(fresh, true, ctx)) {
+            result.errors = ctx.errors();
+            return result;
+        }
+        doc = text.size() <= kParsedBytes ? &keep_parsed(key, std::move(text), std::move(fresh)) : &fresh;
     }
     Builder b(*this, world, registry_, codecs_, ctx,
               [this, &world](const std::string& n, DataContext& c) { return shared_template(world, n, c); });
-    b.scene(doc, out, file.stem().string());
+    b.scene(*doc, out, file.stem().string());
     if (ctx.ok()) b.resolve(out);
     result.errors = ctx.errors();
     result.assets = ctx.assets();
@@ -672,7 +741,7 @@ bool JsonSceneSource::build(World& world, std::string_view name, SceneContent& o
         error = "unknown scene \"" + std::string(name) + "\"";
         return false;
     }
-    SceneCheck c = build_file(world, dir_ / (std::string(name) + ".json"), out);
+    SceneCheck c = build_scene_file(world, dir_ / (std::string(name) + ".json"), out, false);
     if (c.errors.empty()) return true;
     error = c.errors.front();
     for (size_t i = 1; i < c.errors.size() && i < 5; ++i) error += "\n  " + c.errors[i];

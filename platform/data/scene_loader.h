@@ -6,6 +6,7 @@
 // such as "Canvas/panel/btn", or "@coin" for a template) are resolved and
 // script fields assigned. Any error fails the whole build with messages like
 //   scenes/cake_mixing.json: object "bowl" > cake_Controler_MN.hand: no object "hnd"
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -48,6 +49,23 @@ public:
 
 private:
     std::shared_ptr<GameObject> shared_template(World& world, const std::string& name, DataContext& ctx);
+    SceneCheck build_scene_file(World& world, const std::filesystem::path& file, SceneContent& out,
+                                bool collect_assets);
+
+    // A scene file's parsed document, kept while the file's bytes stay the
+    // same (compared whole, so a rewritten fixture is never served stale): the
+    // game goes back to scenes, a new order to the order scene. The document
+    // has passed the number check; a build reads it, never changes it.
+    struct ParsedFile {
+        std::string text;
+        nlohmann::json doc;
+        uint64_t last_use = 0;
+        ~ParsedFile();
+    };
+    // Up to this much scene text (every packaged scene fits), least recently
+    // used out first; a bigger file is parsed for its build alone.
+    static constexpr size_t kParsedBytes = 4u << 20;
+    const nlohmann::json& keep_parsed(const std::string& key, std::string text, nlohmann::json doc);
 
     std::filesystem::path dir_;
     const ScriptRegistry& registry_;
@@ -55,6 +73,9 @@ private:
     // Shared templates are loaded once and live for the run, like other assets.
     std::map<std::string, std::shared_ptr<GameObject>, std::less<>> shared_templates_;
     std::map<std::string, std::shared_ptr<GameObject>, std::less<>> loading_templates_;
+    std::map<std::string, ParsedFile, std::less<>> parsed_;
+    size_t parsed_bytes_ = 0;
+    uint64_t uses_ = 0;
 };
 
 }  // namespace gb

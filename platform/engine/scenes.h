@@ -38,6 +38,10 @@ public:
     bool is_done() const { return done_; }
     bool failed() const { return failed_; }
     const std::string& scene() const { return scene_; }
+    // Built and waiting to take over: its objects, not yet live (renderers
+    // look at them to prepare the scene's pictures ahead of the switch).
+    bool built() const { return built_ && !done_; }
+    const SceneContent& content() const { return content_; }
     bool allow_activation = false;
 
 private:
@@ -80,6 +84,9 @@ public:
     // Failed lookups and loads are printed here as "trace: ..." when set.
     bool trace = false;
     const std::string& last_error() const { return last_error_; }
+
+    // Background loads under way or waiting to take over.
+    const std::vector<std::shared_ptr<AsyncLoad>>& background_loads() const { return background_; }
 
     // Frame hooks, called by the world.
     void advance_background_loads();

@@ -12,6 +12,25 @@
 
 namespace gb {
 
+namespace {
+
+// Pictures' own sizes, the asset folder indexed the first time a script asks
+// one: most plays never do, and the index was a tenth of a start.
+class FirstUsePictureSizes final : public PictureSizes {
+public:
+    explicit FirstUsePictureSizes(std::filesystem::path assets) : assets_(std::move(assets)) {}
+    bool own_size(std::string_view picture, Vec2& pixels) override {
+        if (!sizes_) sizes_ = std::make_unique<DeclaredPictureSizes>(assets_);
+        return sizes_->own_size(picture, pixels);
+    }
+
+private:
+    std::filesystem::path assets_;
+    std::unique_ptr<DeclaredPictureSizes> sizes_;
+};
+
+}  // namespace
+
 Game::Game(Options options) : options_(std::move(options)) {
     if (options_.register_scripts) options_.register_scripts(registry_);
     codecs_ = std::make_unique<ComponentCodecs>();
@@ -33,7 +52,7 @@ Game::Game(Options options) : options_(std::move(options)) {
     // Pictures' own sizes as their files declare them, as the window knows them.
     auto assets = options_.assets_dir;
     if (assets.empty()) assets = std::filesystem::path(GB_SOURCE_DIR) / "assets";
-    picture_sizes_ = std::make_unique<DeclaredPictureSizes>(assets);
+    picture_sizes_ = std::make_unique<FirstUsePictureSizes>(assets);
     world_->add_system(*picture_sizes_);
     // An in-memory store keeps no files either.
     folders_ = std::make_unique<AppFolders>(options_.data_dir, assets);

@@ -27,7 +27,7 @@ namespace gb {
 
 class JsonSceneSource;
 class ComponentCodecs;
-class DeclaredPictureSizes;
+class PictureSizes;
 
 class Game {
 public:
@@ -99,7 +99,7 @@ private:
     HeadlessBackend backend_;
     EngineSystems systems_;  // outlives the world, which calls them until it is gone
     RecordingAdService ads_;
-    std::unique_ptr<DeclaredPictureSizes> picture_sizes_;
+    std::unique_ptr<PictureSizes> picture_sizes_;
     std::unique_ptr<AppFolders> folders_;
     std::unique_ptr<World> world_;
 };

@@ -1,6 +1,6 @@
 #include "platform/net/curl_http_client.h"
 
-#include <curl/curl.h>
+#include "platform/net/curl_library.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,11 +39,6 @@ HttpLimits sane(HttpLimits l) {
     return l;
 }
 
-void init_curl_once() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct Transfer {
     std::shared_ptr<CurlRequest> request;
     std::string url;
@@ -77,7 +72,7 @@ std::string seconds_text(double s) {
     return out.str();
 }
 
-std::string describe_failure(const Transfer& t, CURLcode code, long status) {
+std::string describe_failure(const Curl& fn, const Transfer& t, CURLcode code, long status) {
     std::string what;
     if (t.over_cap || code == CURLE_FILESIZE_EXCEEDED) {
         what = "the answer is larger than " + std::to_string(t.limits.max_bytes) + " bytes";
@@ -95,7 +90,7 @@ std::string describe_failure(const Transfer& t, CURLcode code, long status) {
     } else if (code == CURLE_HTTP_RETURNED_ERROR || (code == CURLE_OK && status != 0)) {
         what = "HTTP " + std::to_string(status);
     } else {
-        what = t.error_text[0] ? t.error_text : curl_easy_strerror(code);
+        what = t.error_text[0] ? t.error_text : fn.curl_easy_strerror(code);
     }
     if (t.error_text[0] && code != CURLE_OK && what.find(t.error_text) == std::string::npos &&
         code != CURLE_WRITE_ERROR && code != CURLE_HTTP_RETURNED_ERROR)
@@ -103,12 +98,12 @@ std::string describe_failure(const Transfer& t, CURLcode code, long status) {
     return (t.head_only ? "HEAD " : "GET ") + t.url + ": " + what;
 }
 
-bool configure(Transfer& t) {
+bool configure(const Curl& fn, Transfer& t) {
     CURL* e = t.easy;
     bool secure = starts_with_nocase(t.url, "https://");
     auto ms = [](double s) { return std::max(1L, static_cast<long>(std::ceil(s * 1000.0))); };
     bool ok = true;
-    auto set = [&](CURLoption opt, auto value) { ok = ok && curl_easy_setopt(e, opt, value) == CURLE_OK; };
+    auto set = [&](CURLoption opt, auto value) { ok = ok && fn.curl_easy_setopt(e, opt, value) == CURLE_OK; };
     set(CURLOPT_URL, t.url.c_str());
     set(CURLOPT_PRIVATE, static_cast<void*>(&t));
     set(CURLOPT_ERRORBUFFER, t.error_text);
@@ -149,13 +144,19 @@ void CurlRequest::finish(Outcome o) {
 }
 
 struct CurlHttpClient::Worker {
-    CURLM* multi = nullptr;
+    std::string library;
     std::mutex mutex;
+    // Set by the worker thread once the library is loaded; never changed after.
+    const Curl* fn = nullptr;                        // guarded by mutex
+    CURLM* multi = nullptr;                          // guarded by mutex
+    std::string load_error;                          // guarded by mutex; set when loading failed
     std::vector<std::unique_ptr<Transfer>> pending;  // guarded by mutex
     bool stopping = false;                           // guarded by mutex
     std::vector<std::unique_ptr<Transfer>> active;   // worker thread only
-    std::thread thread;
+    std::thread thread;                              // started by the first request
 
+    void work();  // the thread: load, then run
+    bool load();
     void run();
     void take_pending();
     void finish_completed();
@@ -163,11 +164,35 @@ struct CurlHttpClient::Worker {
     void end(Transfer& t, CURLcode code);
     void end_with(Transfer& t, std::string why);
     void remove(Transfer& t) {
-        curl_multi_remove_handle(multi, t.easy);
-        curl_easy_cleanup(t.easy);
+        fn->curl_multi_remove_handle(multi, t.easy);
+        fn->curl_easy_cleanup(t.easy);
         t.easy = nullptr;
     }
 };
+
+void CurlHttpClient::Worker::work() {
+    if (load()) run();
+}
+
+// Off the game thread, so neither the first frame nor a request's caller
+// waits for the dynamic loader.
+bool CurlHttpClient::Worker::load() {
+    std::string error;
+    const Curl* loaded = curl_library(library, error);
+    CURLM* m = loaded ? loaded->curl_multi_init() : nullptr;
+    if (loaded && !m) error = library + " could not start";
+    std::vector<std::unique_ptr<Transfer>> waiting;
+    {
+        std::lock_guard lock(mutex);
+        fn = m ? loaded : nullptr;
+        multi = m;
+        if (m) return true;
+        load_error = error;
+        waiting.swap(pending);
+    }
+    for (auto& t : waiting) end_with(*t, load_error);
+    return false;
+}
 
 void CurlHttpClient::Worker::run() {
     for (;;) {
@@ -177,11 +202,11 @@ void CurlHttpClient::Worker::run() {
         }
         take_pending();
         int running = 0;
-        curl_multi_perform(multi, &running);
+        fn->curl_multi_perform(multi, &running);
         finish_completed();
         drop_abandoned();
         // Wakes for the sockets, curl's timers, a new request or the stop.
-        if (curl_multi_poll(multi, nullptr, 0, 250, nullptr) != CURLM_OK)
+        if (fn->curl_multi_poll(multi, nullptr, 0, 250, nullptr) != CURLM_OK)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));  // never spin on a broken poll
     }
     // Shutting down: every request still open gets its answer.
@@ -200,13 +225,13 @@ void CurlHttpClient::Worker::take_pending() {
         fresh.swap(pending);
     }
     for (auto& t : fresh) {
-        t->easy = curl_easy_init();
+        t->easy = fn->curl_easy_init();
         if (!t->easy) {
             end_with(*t, "could not start a transfer");
             continue;
         }
-        if (!configure(*t) || curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
-            curl_easy_cleanup(t->easy);
+        if (!configure(*fn, *t) || fn->curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
+            fn->curl_easy_cleanup(t->easy);
             t->easy = nullptr;
             end_with(*t, "this libcurl refuses the request's settings");
             continue;
@@ -217,7 +242,7 @@ void CurlHttpClient::Worker::take_pending() {
 
 void CurlHttpClient::Worker::finish_completed() {
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = fn->curl_multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         CURLcode code = msg->data.result;
@@ -243,10 +268,10 @@ void CurlHttpClient::Worker::drop_abandoned() {
 
 void CurlHttpClient::Worker::end(Transfer& t, CURLcode code) {
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    fn->curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     double pre = 0, first = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_PRETRANSFER_TIME, &pre);
-    curl_easy_getinfo(t.easy, CURLINFO_STARTTRANSFER_TIME, &first);
+    fn->curl_easy_getinfo(t.easy, CURLINFO_PRETRANSFER_TIME, &pre);
+    fn->curl_easy_getinfo(t.easy, CURLINFO_STARTTRANSFER_TIME, &first);
     CurlRequest::Outcome o;
     o.status = static_cast<int>(status);
     o.seconds = t.elapsed();
@@ -255,7 +280,7 @@ void CurlHttpClient::Worker::end(Transfer& t, CURLcode code) {
     if (o.ok)
         o.body = std::move(t.body);
     else
-        o.error = describe_failure(t, code, status);
+        o.error = describe_failure(*fn, t, code, status);
     t.request->finish(std::move(o));
 }
 
@@ -266,21 +291,24 @@ void CurlHttpClient::Worker::end_with(Transfer& t, std::string why) {
     t.request->finish(std::move(o));
 }
 
-CurlHttpClient::CurlHttpClient() : worker_(std::make_unique<Worker>()) {
-    init_curl_once();
-    worker_->multi = curl_multi_init();
-    if (worker_->multi) worker_->thread = std::thread([w = worker_.get()] { w->run(); });
+CurlHttpClient::CurlHttpClient(std::string library) : worker_(std::make_unique<Worker>()) {
+    worker_->library = std::move(library);
 }
 
 CurlHttpClient::~CurlHttpClient() {
-    if (!worker_->multi) return;
+    const Curl* fn = nullptr;
+    CURLM* multi = nullptr;
     {
         std::lock_guard lock(worker_->mutex);
         worker_->stopping = true;
+        fn = worker_->fn;
+        multi = worker_->multi;
     }
-    curl_multi_wakeup(worker_->multi);
+    if (multi) fn->curl_multi_wakeup(multi);
+    // Still loading: it sees the stop before its first transfer.
     if (worker_->thread.joinable()) worker_->thread.join();
-    curl_multi_cleanup(worker_->multi);
+    std::lock_guard lock(worker_->mutex);
+    if (worker_->multi) worker_->fn->curl_multi_cleanup(worker_->multi);
 }
 
 std::shared_ptr<HttpRequest> CurlHttpClient::get(std::string_view url, const HttpLimits& limits) {
@@ -306,15 +334,25 @@ std::shared_ptr<CurlRequest> CurlHttpClient::start(std::string_view url, const H
         worker_->end_with(*t, "refused: the address holds spaces or control characters");
         return request;
     }
-    if (!worker_->multi) {
-        worker_->end_with(*t, "libcurl could not start");
-        return request;
-    }
+    const Curl* fn = nullptr;
+    CURLM* multi = nullptr;
+    std::string unavailable;
     {
         std::lock_guard lock(worker_->mutex);
-        worker_->pending.push_back(std::move(t));
+        unavailable = worker_->load_error;
+        if (unavailable.empty()) {
+            worker_->pending.push_back(std::move(t));
+            if (!worker_->thread.joinable()) worker_->thread = std::thread([w = worker_.get()] { w->work(); });
+            fn = worker_->fn;
+            multi = worker_->multi;
+        }
     }
-    curl_multi_wakeup(worker_->multi);
+    if (!unavailable.empty()) {
+        worker_->end_with(*t, unavailable);
+        return request;
+    }
+    // Before the library is in, the worker takes the request as soon as it is.
+    if (multi) fn->curl_multi_wakeup(multi);
     return request;
 }
 

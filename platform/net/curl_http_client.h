@@ -1,7 +1,9 @@
 #pragma once
 // HTTP(S) over libcurl. One worker thread drives every transfer; the game
-// thread only starts requests and polls them. Requests that nobody holds any
-// more are dropped, and destroying the client ends whatever is in flight.
+// thread only starts requests and polls them. The worker starts at the first
+// request and loads libcurl then; without it every request fails with a
+// message naming the library. Requests that nobody holds any more are
+// dropped, and destroying the client ends whatever is in flight.
 #include <atomic>
 #include <memory>
 #include <string>
@@ -45,7 +47,10 @@ private:
 
 class CurlHttpClient : public HttpClient {
 public:
-    CurlHttpClient();
+    // The soname every libcurl 7 and 8 carries.
+    static constexpr const char* kLibrary = "libcurl.so.4";
+    // `library` is the libcurl loaded at the first request (another name in tests).
+    explicit CurlHttpClient(std::string library = kLibrary);
     ~CurlHttpClient() override;
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;

@@ -4,13 +4,11 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "platform/sdl/asset_index.h"
 #include "platform/sdl/draw_ops.h"
@@ -25,14 +23,18 @@ constexpr int kMinStep = -24;              // 1/64 of the native size
 constexpr uint64_t kSweepEvery = 120;      // frames
 constexpr uint64_t kUnusedFrames = 600;    // a raster unused this long is freed
 constexpr int kAnyStep = INT_MIN;          // a PNG has one texture for every size
+// Prepared rasters uploaded at the end of a frame: about one full-screen
+// picture's worth, so a loading screen keeps its pace meanwhile.
+constexpr size_t kUploadPixelsPerFrame = 1920 * 1080;
 
-SDL_Texture* to_texture(SDL_Renderer* r, SDL_Surface* s, SDL_ScaleMode mode, std::vector<SDL_Texture*>& made) {
+SDL_Texture* to_texture(SDL_Renderer* r, SDL_Surface* s, SDL_ScaleMode mode, std::vector<SDL_Texture*>& made,
+                        int opaque = -1) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     if (t) {
         made.push_back(t);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, mode);
-        if (surface_opaque(s)) mark_opaque(t);
+        if (opaque < 0 ? surface_opaque(s) : opaque > 0) mark_opaque(t);
     }
     return t;
 }
@@ -42,6 +44,7 @@ SDL_Texture* to_texture(SDL_Renderer* r, SDL_Surface* s, SDL_ScaleMode mode, std
 PictureCache::PictureCache(SDL_Renderer* renderer, const AssetIndex& index) : renderer_(renderer), index_(index) {}
 
 PictureCache::~PictureCache() {
+    workers_.reset();  // no worker reads a picture past here
     for (auto& [name, p] : pictures_)
         for (auto& r : p->rasters) SDL_DestroyTexture(r.texture);
     if (placeholder_) SDL_DestroyTexture(placeholder_);
@@ -77,13 +80,19 @@ PictureCache::Picture& PictureCache::get(std::string_view name, std::string_view
 namespace {
 
 // Reads at most `cap` + 1 bytes, so a huge file is known to be huge without
-// being read whole.
+// being read whole. Read in pieces: a buffer of the cap for every picture
+// would be filled and kept (the text stays with the picture) for a few KB.
 bool read_capped(const std::filesystem::path& path, size_t cap, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    out.resize(cap + 1);
-    in.read(out.data(), static_cast<std::streamsize>(out.size()));
-    out.resize(static_cast<size_t>(in.gcount()));
+    out.clear();
+    char piece[64 * 1024];
+    while (out.size() <= cap) {
+        in.read(piece, static_cast<std::streamsize>(std::min(sizeof piece, cap + 1 - out.size())));
+        out.append(piece, static_cast<size_t>(in.gcount()));
+        if (!in) break;
+    }
+    out.shrink_to_fit();
     return true;
 }
 
@@ -145,20 +154,29 @@ SDL_Texture* PictureCache::texture(Picture& p, float w, float h) {
         p.rasters.front().last_used = frame_;
         return p.rasters.front().texture;
     }
-    int step = scale_step(std::max(w / p.native_w, h / p.native_h));
-    int largest = static_cast<int>(std::floor(std::log2(float(kMaxRasterSide) / std::max(p.native_w, p.native_h)) * 4));
-    step = std::min(step, largest);
+    int step = step_for(p, w, h);
     for (auto& r : p.rasters)
         if (r.step == step) {
             r.last_used = frame_;
             return r.texture;
         }
-    if (gathering_) {
+    const RasterWorkers::Key key{&p, step};
+    RasterWorkers::Done done{};
+    if (workers_ && workers_->has(key)) {
+        // Being prepared: waited for (the workers make the others meanwhile) rather than noted.
+        if (!workers_->take(key, done, false)) {
+            ++made_when_drawn_;
+            workers_->take(key, done);
+        }
+        if (SDL_Texture* t = adopt(p, done)) return t;
+    } else if (gathering_) {
         std::pair<Picture*, int> want{&p, step};
         if (std::find(wanted_.begin(), wanted_.end(), want) == wanted_.end()) wanted_.push_back(want);
         return placeholder();
+    } else {
+        ++made_when_drawn_;
+        if (SDL_Texture* t = rasterise(p, step)) return t;
     }
-    if (SDL_Texture* t = rasterise(p, step)) return t;
     // A file nanosvg will not draw is not parsed again every frame: it stays
     // the placeholder, said once.
     std::fprintf(stderr, "picture \"%s\": cannot draw %s (%s); drawing a placeholder\n", p.name.c_str(),
@@ -167,11 +185,39 @@ SDL_Texture* PictureCache::texture(Picture& p, float w, float h) {
     return placeholder();
 }
 
-// Reads only the picture and the store: safe on several threads at once.
-SDL_Surface* PictureCache::raster_surface(const Picture& p, int step, bool& rasterised) const {
+int PictureCache::step_for(const Picture& p, float w, float h) const {
+    int step = scale_step(std::max(w / p.native_w, h / p.native_h));
+    int largest = static_cast<int>(std::floor(std::log2(float(kMaxRasterSide) / std::max(p.native_w, p.native_h)) * 4));
+    return std::min(step, largest);
+}
+
+void PictureCache::raster_size(const Picture& p, int step, int& w, int& h) {
     float k = step_scale(step);
-    int w = std::max(1, static_cast<int>(std::ceil(p.native_w * k)));
-    int h = std::max(1, static_cast<int>(std::ceil(p.native_h * k)));
+    w = std::max(1, static_cast<int>(std::ceil(p.native_w * k)));
+    h = std::max(1, static_cast<int>(std::ceil(p.native_h * k)));
+}
+
+RasterWorkers& PictureCache::workers() {
+    if (!workers_) workers_ = std::make_unique<RasterWorkers>(store_);
+    return *workers_;
+}
+
+void PictureCache::prepare(Picture& p, float w, float h, bool now) {
+    if (p.missing || !p.svg || p.native_w <= 0) return;
+    const int step = step_for(p, w, h);
+    const RasterWorkers::Key key{&p, step};
+    if (std::find(pinned_.begin(), pinned_.end(), key) == pinned_.end()) pinned_.push_back(key);
+    for (auto& r : p.rasters)
+        if (r.step == step) return;
+    int rw = 0, rh = 0;
+    raster_size(p, step, rw, rh);
+    if (workers().add(key, &p.svg_text, rw, rh) && now) ++made_when_drawn_;
+}
+
+// Reads only the picture and the store.
+SDL_Surface* PictureCache::raster_surface(const Picture& p, int step, bool& rasterised) const {
+    int w = 0, h = 0;
+    raster_size(p, step, w, h);
     rasterised = false;
     if (SDL_Surface* s = store_.find(p.svg_text, w, h)) return s;
     SDL_RWops* rw = SDL_RWFromConstMem(p.svg_text.data(), static_cast<int>(p.svg_text.size()));
@@ -184,10 +230,10 @@ SDL_Surface* PictureCache::raster_surface(const Picture& p, int step, bool& rast
     return s;
 }
 
-SDL_Texture* PictureCache::adopt(Picture& p, int step, SDL_Surface* s, bool rasterised) {
+SDL_Texture* PictureCache::adopt(Picture& p, int step, SDL_Surface* s, bool rasterised, int opaque) {
     if (!s) return nullptr;
     if (rasterised) ++rasterised_;
-    SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear, fresh_);
+    SDL_Texture* t = to_texture(renderer_, s, SDL_ScaleModeLinear, fresh_, opaque);
     SDL_FreeSurface(s);
     if (t) p.rasters.push_back({step, t, frame_});
     return t;
@@ -201,29 +247,21 @@ SDL_Texture* PictureCache::rasterise(Picture& p, int step) {
 
 bool PictureCache::rasterise_wanted() {
     if (wanted_.empty()) return false;
-    struct Job {
-        Picture* p;
-        int step;
-        SDL_Surface* s = nullptr;
-        bool rasterised = false;
-    };
-    std::vector<Job> jobs;
-    for (auto& [p, step] : wanted_) jobs.push_back({p, step});
-    wanted_.clear();
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < jobs.size();)
-            jobs[i].s = raster_surface(*jobs[i].p, jobs[i].step, jobs[i].rasterised);
-    };
-    unsigned n = std::min<unsigned>(static_cast<unsigned>(jobs.size()), std::max(1u, std::thread::hardware_concurrency()));
-    n = std::min(n, 8u);
-    std::vector<std::thread> threads;
-    for (unsigned i = 1; i < n; ++i) threads.emplace_back(work);
-    work();
-    for (auto& t : threads) t.join();
+    auto& w = workers();
+    for (auto& [p, step] : wanted_) {
+        int rw = 0, rh = 0;
+        raster_size(*p, step, rw, rh);
+        w.add({p, step}, &p->svg_text, rw, rh);
+    }
     // Textures belong to the renderer's thread. A picture that did not rasterise
     // is tried again, and named, when it is next drawn.
-    for (auto& j : jobs) adopt(*j.p, j.step, j.s, j.rasterised);
+    for (auto& [p, step] : wanted_) {
+        RasterWorkers::Done d{};
+        if (!w.take({p, step}, d)) continue;
+        ++made_when_drawn_;
+        adopt(*p, d);
+    }
+    wanted_.clear();
     return true;
 }
 
@@ -249,23 +287,33 @@ SDL_Texture* PictureCache::placeholder() {
 }
 
 void PictureCache::end_frame() {
+    if (workers_) {
+        for (auto& d : workers_->take_finished(kUploadPixelsPerFrame)) {
+            auto* p = const_cast<Picture*>(static_cast<const Picture*>(d.key.picture));
+            // One that would not rasterise is tried again, and named, when it is drawn.
+            adopt(*p, d);
+        }
+    }
     ++frame_;
     if (frame_ % kSweepEvery != 0) return;
     for (auto& [name, p] : pictures_) {
         if (!p->svg) continue;
         std::erase_if(p->rasters, [&](const Picture::Raster& r) {
             if (r.last_used + kUnusedFrames >= frame_) return false;
+            if (std::find(pinned_.begin(), pinned_.end(), RasterWorkers::Key{p.get(), r.step}) != pinned_.end())
+                return false;
             SDL_DestroyTexture(r.texture);
             return true;
         });
     }
 }
 
-std::vector<PictureCache::RasterSize> PictureCache::raster_sizes() const {
+std::vector<PictureCache::RasterSize> PictureCache::raster_sizes(bool last_frame_only) const {
     std::vector<RasterSize> out;
     for (auto& [name, p] : pictures_) {
         if (!p->svg) continue;
         for (auto& r : p->rasters) {
+            if (last_frame_only && r.last_used + 1 != frame_) continue;
             float k = step_scale(r.step);
             out.push_back({p->path, std::max(1, static_cast<int>(std::ceil(p->native_w * k))),
                            std::max(1, static_cast<int>(std::ceil(p->native_h * k)))});

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/sdl/raster_store.h"
+#include "platform/sdl/raster_workers.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -60,14 +61,15 @@ public:
     // The picture's own size in pixels ({1,1} units' worth for the placeholder).
     void native_size(const Picture& p, int& w, int& h) const;
 
-    // Where rasters are kept between runs (default: nowhere).
+    // Where rasters are kept between runs (default: nowhere); set before any raster is made.
     void set_store(RasterStore store) { store_ = std::move(store); }
     struct RasterSize {
         std::filesystem::path file;
         int w, h;
     };
-    // Every SVG raster held now: which file at which size (benchmarks replay them).
-    std::vector<RasterSize> raster_sizes() const;
+    // Every SVG raster held now, or only those the last frame drew: which file
+    // at which size (benchmarks replay them).
+    std::vector<RasterSize> raster_sizes(bool last_frame_only = false) const;
     // While gathering, a raster not made yet is noted and the placeholder
     // returned; rasterise_wanted() then makes all the noted ones on several
     // threads (false: none were wanted).
@@ -75,6 +77,24 @@ public:
     bool rasterise_wanted();
     // SVG rasters made by rasterising, not found in the store.
     int rasterised() const { return rasterised_; }
+    // SVG rasters a drawing had to make (rasterise or read from the store) or
+    // wait for, because they were not ready when it asked.
+    int made_when_drawn() const { return made_when_drawn_; }
+
+    // Starts making, on worker threads, the raster a drawing of `p` at about
+    // `w` x `h` will want (a scene that is about to be shown); finished ones
+    // become textures at the end of the following frames, a few at a time, so
+    // that the frame drawing them only finds them. Prepared rasters are not
+    // freed for disuse until release_prepared(). `now`: for the frame being
+    // drawn, so a raster it sets going counts as made when drawn.
+    void prepare(Picture& p, float w, float h, bool now = false);
+    void release_prepared() { pinned_.clear(); }
+    // Rasters being prepared that are not finished yet.
+    size_t preparing() const { return workers_ ? workers_->unfinished() : 0; }
+    // Blocks until every raster being prepared is finished (tests, benchmarks).
+    void wait_prepared() {
+        if (workers_) workers_->wait_idle();
+    }
 
     // Called once per frame: counts frames and frees long-unused rasters.
     void end_frame();
@@ -90,9 +110,16 @@ public:
     static float step_scale(int step);
 
 private:
+    int step_for(const Picture& p, float w, float h) const;
+    static void raster_size(const Picture& p, int step, int& w, int& h);
+    RasterWorkers& workers();
     SDL_Texture* rasterise(Picture& p, int step);
     SDL_Surface* raster_surface(const Picture& p, int step, bool& rasterised) const;
-    SDL_Texture* adopt(Picture& p, int step, SDL_Surface* s, bool rasterised);
+    // `opaque`: whether every pixel is opaque, when known (-1: judged here).
+    SDL_Texture* adopt(Picture& p, int step, SDL_Surface* s, bool rasterised, int opaque = -1);
+    SDL_Texture* adopt(Picture& p, const RasterWorkers::Done& d) {
+        return adopt(p, d.key.step, d.surface, d.rasterised, d.surface ? int(d.opaque) : -1);
+    }
     SDL_Texture* placeholder();
     void load_info(Picture& p);
 
@@ -107,6 +134,9 @@ private:
     int rasterised_ = 0;
     bool gathering_ = false;
     std::vector<std::pair<Picture*, int>> wanted_;
+    int made_when_drawn_ = 0;
+    std::vector<RasterWorkers::Key> pinned_;
+    std::unique_ptr<RasterWorkers> workers_;  // reads pictures_ and store_: declared after them
 };
 
 }  // namespace gb

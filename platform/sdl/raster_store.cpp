@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace gb {
@@ -67,14 +70,16 @@ SDL_Surface* RasterStore::find(std::string_view content, int w, int h) const {
 
 void RasterStore::keep(std::string_view content, int w, int h, SDL_Surface* s) const {
     if (!on() || !s || s->w != w || s->h != h) return;
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    const bool same = s->format->format == SDL_PIXELFORMAT_RGBA32;
+    SDL_Surface* c = same ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     if (!c) return;
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
     // Written aside and renamed, so a reader never meets half a file.
     auto file = file_for(content, w, h);
+    // One part file per thread: two threads may keep the same raster at once.
     auto part = file;
-    part += ".part";
+    part += "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         Header hd{};
@@ -88,7 +93,7 @@ void RasterStore::keep(std::string_view content, int w, int h, SDL_Surface* s) c
             out.write(static_cast<const char*>(c->pixels) + y * c->pitch, static_cast<std::streamsize>(w) * 4);
         if (!out) ec = std::make_error_code(std::errc::io_error);
     }
-    SDL_FreeSurface(c);
+    if (!same) SDL_FreeSurface(c);
     if (!ec) std::filesystem::rename(part, file, ec);
     if (ec) std::filesystem::remove(part, ec);
 }

@@ -53,8 +53,13 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::on_render(World& world) {
-    // A first look at the frame notes the rasters it lacks (a new scene's
-    // pictures), which are then made together on several threads.
+    // A new scene's pictures are set going on the workers before it is drawn;
+    // a first look at the frame then notes any other rasters it lacks, which
+    // are made together on several threads.
+    if (world.scenes().switch_count() != switches_seen_) {
+        switches_seen_ = world.scenes().switch_count();
+        look_ahead(world, world.roots(), world.scenes().current(), true);
+    }
     pictures_.gather(true);
     record(world);
     pictures_.gather(false);
@@ -99,6 +104,7 @@ void RenderSystem::on_render(World& world) {
     last_out_h_ = out_h;
     drew_last_ = !skipped_;
     keep_frame(!skipped_);
+    look_ahead_at_loads(world);
     pictures_.end_frame();
     texts_.end_frame();
     live_.end_frame(LivePictures::of(world));

@@ -10,6 +10,8 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +27,7 @@
 namespace gb {
 
 class AssetIndex;
+class AsyncLoad;
 class Component;
 class Distortion;
 class PictureMask;
@@ -63,6 +66,14 @@ public:
     // missing picture counts as 100 x 100. `scene` names who asks, for the message.
     Vec2 native_size(std::string_view picture, std::string_view scene = {});
 
+    // Starts making the pictures of `roots` as their next frame will draw
+    // them, with those their scripts may choose when they start. on_render does
+    // this by itself for every background load that is built, and (`live`: its
+    // scripts have started, and it is drawn in this frame) for a scene that
+    // has just taken over.
+    void look_ahead(World& world, const std::vector<std::shared_ptr<GameObject>>& roots, std::string_view scene,
+                    bool live = false);
+
     PictureCache& pictures() { return pictures_; }
     TextCache& texts() { return texts_; }
     LiveTextures& live_textures() { return live_; }
@@ -92,6 +103,9 @@ private:
     };
 
     void record(World& world);
+    void look_ahead_at_loads(World& world);
+    void look_ahead_walk(World& w, GameObject& o, bool in_canvas, std::string_view scene, bool hidden = false);
+    void prepare(std::string_view picture, float w, float h, std::string_view scene);
     void keep_frame(bool drawn);
     void collect(World& world);
     void walk(GameObject& o, int layer_order, int layer_seq, bool in_canvas, int& seq);
@@ -130,6 +144,10 @@ private:
     bool skip_small_moves_ = true;
     size_t ops_sent_ = 0;
     std::vector<SDL_Texture*> fresh_;  // made while this frame was recorded
+    std::vector<std::vector<std::string>> choices_;  // pictures a scene's scripts choose among
+    std::vector<std::weak_ptr<AsyncLoad>> looked_at_;
+    uint64_t switches_seen_ = 0;
+    bool live_look_ = false;  // looking ahead at the live scene, for the frame being drawn  // background loads whose pictures are being prepared
     int last_out_w_ = 0, last_out_h_ = 0;
 };
 

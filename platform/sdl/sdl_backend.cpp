@@ -66,12 +66,6 @@ bool SdlBackend::open(const BackendOptions& options, std::string& error) {
         close();
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_ClearError();  // no gamepads, no matter
-    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0)
-        input_.open_accelerometers();
-    else
-        SDL_ClearError();  // no sensors, no matter
-
     Uint32 wflags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (sdl_.hidden ? SDL_WINDOW_HIDDEN : 0);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                std::max(1, options.width), std::max(1, options.height), wflags);
@@ -100,7 +94,12 @@ bool SdlBackend::open(const BackendOptions& options, std::string& error) {
     assets_ = AssetIndex(options.assets_dir);
     render_ = std::make_unique<RenderSystem>(renderer_, assets_);
     if (sdl_.raster_cache) render_->pictures().set_store(RasterStore(RasterStore::user_folder()));
-    mixer_ = make_mixer(assets_, sdl_.audio);
+    // The sound device opens after the first frame (open_devices): the frame
+    // need not wait for SDL2_mixer, its decoders and the sound drivers.
+    if (sdl_.audio)
+        mixer_ = std::make_unique<SdlMixer>(assets_);
+    else
+        mixer_ = std::make_unique<SilentMixer>(assets_);
     input_.set_renderer(renderer_);
     last_counter_ = last_present_ = SDL_GetPerformanceCounter();
     return true;
@@ -166,12 +165,23 @@ void SdlBackend::note_first_present() {
     first_presented_ = true;
     // For start-up benchmarks: when the first frame was shown, on the system's monotonic clock.
     const char* file = std::getenv("GB_FIRST_FRAME_FILE");
-    if (!file || !*file) return;
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
-    if (FILE* f = std::fopen(file, "w")) {
-        std::fprintf(f, "%lld\n", static_cast<long long>(ns.count()));
-        std::fclose(f);
-    }
+    if (file && *file)
+        if (FILE* f = std::fopen(file, "w")) {
+            std::fprintf(f, "%lld\n", static_cast<long long>(ns.count()));
+            std::fclose(f);
+        }
+    open_devices();
+}
+
+void SdlBackend::open_devices() {
+    // Pads already plugged in arrive as added-device events, as later ones do.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_ClearError();  // no gamepads, no matter
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0)
+        input_.open_accelerometers();
+    else
+        SDL_ClearError();  // no sensors, no matter
+    if (auto* device = dynamic_cast<SdlMixer*>(mixer_.get()); device && !device->opened()) device->open_or_go_silent();
 }
 
 void SdlBackend::pause() {

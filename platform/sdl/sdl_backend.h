@@ -1,9 +1,10 @@
 #pragma once
 // The window backend: an SDL2 window with a 1920x1080 logical canvas
 // letterboxed into any window size (resizable, high-DPI aware, vsync), the
-// RenderSystem drawing the scene into it, SDL2_mixer sound (or a silent mixer
+// RenderSystem drawing the scene into it, SDL2_mixer sound (a silent mixer
 // where no audio device opens), touch/mouse/keyboard/gamepad input, and the
-// AppHost services (links, quit, screenshots; F12 takes one too).
+// AppHost services (links, quit, screenshots; F12 takes one too). The sound
+// device, gamepads and sensors start after the first presented frame.
 //
 // How main uses it (the world must still exist when close() is called):
 //
@@ -89,6 +90,8 @@ public:
 
 private:
     void note_first_present();
+    // After the first frame: gamepads, sensors and the sound device, which it need not wait for.
+    void open_devices();
     void flush_store();
     // The world drawn into a canvas-sized target and read back; nullptr with the reason.
     SDL_Surface* grab_canvas(std::string& error);

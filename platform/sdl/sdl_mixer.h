@@ -7,6 +7,12 @@
 // Where no audio device opens (CI, a machine without a sound card),
 // make_mixer() gives a SilentMixer instead: nothing is heard, but voices start,
 // end when their clip would have ended, loop, stop and pause the same way.
+//
+// An SdlMixer can be used before its device is opened (the window opens it
+// after its first frame, which then never waits for SDL2_mixer and the sound
+// drivers): voices started until then wait, count as playing, and start from
+// their beginning when the device opens. Where it does not open, they and
+// every later voice go on in a SilentMixer's bookkeeping.
 #include <map>
 #include <memory>
 #include <string>
@@ -20,16 +26,25 @@ struct Mix_Chunk;
 namespace gb {
 
 class AssetIndex;
+class SilentMixer;
+struct SdlMixerLibrary;
 
 class SdlMixer : public Mixer {
 public:
-    explicit SdlMixer(const AssetIndex& assets) : assets_(assets) {}
+    // The soname every SDL2_mixer 2.x carries.
+    static constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
+    // `library` is the SDL2_mixer loaded with the device (another name in tests).
+    explicit SdlMixer(const AssetIndex& assets, std::string library = kLibrary);
     ~SdlMixer() override;
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
 
-    // Opens the audio device; false with the reason in `why` when it cannot.
+    // Loads SDL2_mixer and opens the audio device; false with the reason in
+    // `why` when either cannot be done (the mixer then stays silent). Once only.
     bool open(std::string& why);
+    // open(), saying on stderr (one line) when the game goes without sound.
+    void open_or_go_silent();
+    bool opened() const { return open_ || silent_ != nullptr; }
 
     Voice start(const VoiceStart& s) override;
     void stop(Voice v) override;
@@ -39,6 +54,7 @@ public:
     float global_volume() const override { return global_; }
     void pause_all() override;
     void resume_all() override;
+    void update(double dt) override;
 
     bool paused() const { return paused_; }
 
@@ -46,6 +62,23 @@ protected:
     void on_group_volume_changed() override;
 
 private:
+    // A voice started before the device opened.
+    struct Waiting {
+        Voice id;
+        std::string clip, source;
+        float volume;
+        bool loop, one_shot;
+    };
+    // Waiting voices are numbered below every voice of the device or the
+    // silent bookkeeping (both start at kFirstLive).
+    static constexpr Voice kFirstLive = 256;
+
+    bool open_device(std::string& why);
+    Voice start_on_device(const VoiceStart& s);
+    // The device's or the silent voice for `v` (a waiting voice's number is translated).
+    Voice live(Voice v) const;
+    void start_waiting(Mixer& onto);
+    void go_silent();
     Mix_Chunk* clip(std::string_view name);
     int channel_of(Voice v) const;
     // Lowers a freshly loaded clip by the limiter's headroom (the mixer's own format).
@@ -54,7 +87,14 @@ private:
     static void post_mix(void* self, unsigned char* stream, int len);
 
     const AssetIndex& assets_;
+    std::string library_;
+    const SdlMixerLibrary* mix_ = nullptr;
     bool open_ = false;
+    bool open_tried_ = false;
+    std::unique_ptr<SilentMixer> silent_;  // where the device did not open
+    std::vector<Waiting> waiting_;
+    Voice next_waiting_ = 1;
+    std::map<Voice, Voice> started_;  // waiting voice -> the voice it became
     bool paused_ = false;
     float global_ = 1;
     std::map<std::string, Mix_Chunk*, std::less<>> clips_;  // nullptr: no such clip (said once)
@@ -74,7 +114,8 @@ private:
 // files (OGG and WAV headers); time is the sum of update() steps.
 class SilentMixer : public Mixer {
 public:
-    explicit SilentMixer(const AssetIndex& assets) : assets_(assets) {}
+    // `first_voice`: the number of the first voice started.
+    explicit SilentMixer(const AssetIndex& assets, Voice first_voice = 1) : assets_(assets), next_(first_voice) {}
 
     Voice start(const VoiceStart& s) override;
     void stop(Voice v) override;

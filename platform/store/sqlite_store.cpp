@@ -153,7 +153,7 @@ bool SqliteStore::store_row(std::string_view key) {
         sqlite3_bind_int64(s, 4, static_cast<sqlite3_int64>(row_checksum(key, *value)));
     }
     // Autocommit: this one statement is the whole transaction, committed
-    // and synced to the log before step returns.
+    // to the log before step returns (synced at the next checkpoint).
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);

@@ -2,9 +2,11 @@
 // The game's save file: a key-value Store kept in <folder>/store.sqlite3.
 //
 // Every set_* and remove is its own committed SQLite transaction (WAL journal,
-// synchronous=FULL) before it returns, so a crash or a killed process never
-// loses a write the game already saw succeed. Reads come from an in-memory
-// copy loaded at open; this process is the file's only writer.
+// synchronous=NORMAL) before it returns, so a crash or a killed process never
+// loses a write the game already saw succeed. Power loss or an OS crash can
+// drop the writes since the last flush (never corrupt the file or tear a
+// write); flush() syncs them to disk. Reads come from an in-memory copy loaded
+// at open; this process is the file's only writer.
 //
 // Typing rules are MemoryStore's: a key read through the accessor of another
 // type gives the fallback. NaN floats are saved as NULL and read back as NaN.
@@ -53,8 +55,8 @@ public:
     // From the in-memory copy, so unsaved writes are listed too.
     bool entries(std::vector<StoreEntry>& out) override { return cache_.entries(out); }
 
-    // Folds the write-ahead log back into the main file and truncates it.
-    // Nothing depends on it for durability; it keeps the folder tidy.
+    // Folds the write-ahead log back into the main file, synced, and truncates
+    // it: after it, the writes so far outlast a power loss too.
     void flush() override;
 
     ~SqliteStore() override;

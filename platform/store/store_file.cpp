@@ -136,7 +136,8 @@ std::string file_uri(const fs::path& file) {
 }
 
 // The file's checks and rows, on a connection opened by the caller.
-StoreFile check_and_read(sqlite::Db db, bool writable);
+// `new_file`: the file was missing or empty before it was opened.
+StoreFile check_and_read(sqlite::Db db, bool writable, bool new_file = false);
 
 }  // namespace
 
@@ -202,18 +203,19 @@ StoreFile open_store_file(const fs::path& file) {
     std::error_code ec;
     const fs::file_status st = fs::status(file, ec);
     if (fs::exists(st) && !fs::is_regular_file(st)) return fail(Status::damaged, "not a regular file");
+    const bool new_file = !fs::exists(st) || fs::file_size(file, ec) == 0;
 
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &raw,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite::Db db(raw);
     if (rc != SQLITE_OK) return fail_db(db.get(), rc, "open");
-    return check_and_read(std::move(db), true);
+    return check_and_read(std::move(db), true, new_file);
 }
 
 namespace {
 
-StoreFile check_and_read(sqlite::Db db, bool writable) {
+StoreFile check_and_read(sqlite::Db db, bool writable, bool new_file) {
     int rc = SQLITE_OK;
     // Until the file has passed the checks below, closing must not fold in or
     // delete a -wal beside it: that log belongs with the file if it is moved aside.
@@ -277,11 +279,22 @@ StoreFile check_and_read(sqlite::Db db, bool writable) {
         return out;
     }
 
+    // NORMAL in WAL mode: a commit is in the log, in the OS's hands, when it
+    // returns, so a killed or crashed game loses nothing; only the OS going
+    // down (power loss) can drop the commits since the last sync, never
+    // corrupt the file. Each checkpoint (flush, when the game leaves or goes
+    // to the background) syncs. FULL waited for the disk on every coin. Set
+    // before the journal mode. A new file holds nothing to lose yet (damaged,
+    // it is moved aside like any other), so turning it to WAL does not wait
+    // for the disk at all.
+    rc = sqlite3_exec(db.get(), new_file ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL", nullptr,
+                      nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail_db(db.get(), rc, "set synchronous");
     std::string mode;
     rc = query_text(db.get(), "PRAGMA journal_mode=WAL", mode, rows);
     if (rc != SQLITE_OK) return fail_db(db.get(), rc, "set journal mode");
-    rc = sqlite3_exec(db.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail_db(db.get(), rc, "set synchronous");
+    if (new_file && (rc = sqlite3_exec(db.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return fail_db(db.get(), rc, "set synchronous");
     rc = sqlite3_exec(db.get(),
                       "CREATE TABLE IF NOT EXISTS entries ("
                       "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, sum INTEGER) WITHOUT ROWID",

@@ -4,20 +4,16 @@
 #include "achievements/AchievementUpdater.h"
 #include "achievements/RGF_GameData.h"
 #include "achievements/RGF_GlobalConstant.h"
-#include "app/game_scripts.h"
 #include "economy/CoinHandler.h"
 #include "economy/PopUpHandler.h"
+#include "tests/support/game_options.h"
 
 namespace fs = std::filesystem;
 
 namespace achievements_test {
 
 gb::Game::Options options(const fs::path& scenes_dir, const fs::path& data_dir) {
-    gb::Game::Options o;
-    o.scenes_dir = scenes_dir;
-    o.data_dir = data_dir;
-    o.register_scripts = register_game_scripts;
-    return o;
+    return gb::test::game_options(scenes_dir, data_dir);
 }
 
 void reset_statics() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/headless/game.h"
+#include "tests/support/temp_dir.h"
 
 namespace economy_test {
 
@@ -18,16 +19,6 @@ gb::Game::Options options(const std::filesystem::path& scenes_dir = kFixtures,
 void reset_statics();
 
 // A folder of its own for one test, removed when the test ends.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempDir = gb::test::TempDir;
 
 }  // namespace economy_test

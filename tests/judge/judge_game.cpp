@@ -1,6 +1,5 @@
 #include "tests/judge/judge_game.h"
 
-#include "app/game_scripts.h"
 #include "core/GameManager.h"
 #include "kitchen/prep/cake_selection_script.h"
 #include "menus/Menu_order_selection.h"
@@ -8,15 +7,12 @@
 #include "menus/mainMenuScript.h"
 #include "orders/Wating_for_hint_order.h"
 #include "orders/Wating_for_hint_script.h"
+#include "tests/support/game_options.h"
 
 namespace judge_test {
 
 gb::Game::Options options(const std::filesystem::path& scenes_dir, uint64_t seed) {
-    gb::Game::Options o;
-    o.scenes_dir = scenes_dir;
-    o.seed = seed;
-    o.register_scripts = register_game_scripts;
-    return o;
+    return gb::test::game_options(scenes_dir, {}, seed);
 }
 
 void reset_statics() {

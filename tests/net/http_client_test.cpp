@@ -206,6 +206,36 @@ TEST_F(HttpClientTest, ADroppedRequestDoesNotDisturbTheOthers) {
     EXPECT_TRUE(req->ok()) << req->error();
 }
 
+TEST(HttpClientWithoutLibcurl, RequestsFailNamingTheLibraryInsteadOfCrashing) {
+    LoopbackServer server;
+    server.routes().Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+    ASSERT_TRUE(server.start());
+    struct Case {
+        const char* library;
+        const char* reason;
+    } cases[] = {
+        {"libgb-no-such-curl.so.4", "libgb-no-such-curl.so.4 cannot be loaded"},
+        {"libz.so.1", "libz.so.1 has no function curl_global_init"},  // a library, but not libcurl
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.library);
+        CurlHttpClient client(c.library);
+        auto first = client.get(server.url("/hello"));
+        auto probe = client.head(server.url("/hello"));
+        ASSERT_TRUE(wait_for([&] { return first->done() && probe->done(); }));
+        // Once the loading has failed, later requests are answered at once.
+        auto later = client.get(server.url("/hello"));
+        ASSERT_TRUE(later->done());
+        for (const auto& req : {first, std::shared_ptr<HttpRequest>(probe), later}) {
+            EXPECT_FALSE(req->ok());
+            EXPECT_EQ(req->status(), 0);
+            EXPECT_TRUE(req->body().empty());
+            EXPECT_NE(req->error().find(server.url("/hello")), std::string::npos) << req->error();
+            EXPECT_NE(req->error().find(c.reason), std::string::npos) << req->error();
+        }
+    }
+}
+
 TEST(HttpClientShutdown, RequestsInFlightAreAnsweredWhenTheClientGoes) {
     LoopbackServer server;
     server.routes().Get("/slow", [&server](const httplib::Request&, httplib::Response& res) {

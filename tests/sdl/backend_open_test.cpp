@@ -2,7 +2,10 @@
 // is no display, and a working canvas where there is one.
 #include <gtest/gtest.h>
 
+#include "platform/engine/registry.h"
+#include "platform/engine/world.h"
 #include "platform/sdl/render_system.h"
+#include "platform/sdl/sdl_mixer.h"
 #include "tests/sdl/backend_fixture.h"
 
 namespace gb {
@@ -63,6 +66,32 @@ TEST_F(SdlBackendWindow, FrameTimeIsBoundedAndPausesAtZero) {
     EXPECT_EQ(backend->frame_time(), 0.0);
     backend->resume();
     EXPECT_LT(backend->frame_time(), 0.1) << "the time away is not counted";
+}
+
+TEST_F(SdlBackendWindow, TheSoundDeviceOpensAfterTheFirstFrameAndHearsWhatItAsked) {
+    ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    SdlOptions options = test::quiet_options();
+    options.audio = true;
+    open(320, 180, "dummy", options);
+    ASSERT_TRUE(opened) << open_error;
+    auto* mixer = dynamic_cast<SdlMixer*>(backend->mixer());
+    ASSERT_NE(mixer, nullptr);
+    EXPECT_FALSE(mixer->opened()) << "the first frame does not wait for the sound device";
+    VoiceStart music;
+    music.clip = "bg_music";
+    music.loop = true;
+    Voice v = mixer->start(music);  // as a first scene's script would
+    ASSERT_NE(v, 0u);
+    ScriptRegistry registry;
+    World world(registry);
+    backend->attach(world);
+    world.step(1.0 / 60);
+    backend->present();
+    EXPECT_TRUE(mixer->opened());
+    EXPECT_TRUE(mixer->is_playing(v));
+    std::string why;
+    EXPECT_TRUE(mixer->open(why)) << "on the device: " << why;
+    backend->close();
 }
 
 }  // namespace

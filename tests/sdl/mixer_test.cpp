@@ -139,6 +139,99 @@ TEST(MakeMixer, NoDeviceMeansASilentMixerSaidOnce) {
     EXPECT_NE(dynamic_cast<SilentMixer*>(quiet.get()), nullptr);
 }
 
+TEST(SdlMixerWithoutTheLibrary, DoesNotOpenSaysWhichLibraryIsMissingAndGoesSilent) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");  // a device that would open
+    struct Case {
+        const char* library;
+        const char* reason;
+    } cases[] = {
+        {"libgb-no-such-mixer.so.0", "libgb-no-such-mixer.so.0 cannot be loaded"},
+        {"libz.so.1", "libz.so.1 has no function Mix_Init"},  // a library, but not SDL2_mixer
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.library);
+        SdlMixer m(game_assets(), c.library);
+        std::string why;
+        EXPECT_FALSE(m.open(why));
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+        EXPECT_TRUE(m.opened()) << "tried once, not again at every frame";
+        // The silent bookkeeping: a voice plays for its clip's length.
+        Voice v = m.start(clip("click3"));
+        ASSERT_NE(v, 0u);
+        EXPECT_TRUE(m.is_playing(v));
+        m.update(30.0);
+        EXPECT_FALSE(m.is_playing(v));
+    }
+}
+
+// The window opens the device after its first frame; what the first scene
+// started by then plays from its beginning once it is open.
+TEST(SdlMixerOpenedLate, VoicesStartedBeforeTheDeviceOpensPlayOnIt) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    SdlMixer m(game_assets());
+    m.set_global_volume(0.5f);
+    Voice music = m.start(clip("bg_music", true));
+    Voice pop = m.start(clip("pop"));
+    Voice dropped = m.start(clip("ding"));
+    ASSERT_NE(music, 0u);
+    ASSERT_NE(pop, 0u);
+    EXPECT_TRUE(m.is_playing(music));
+    EXPECT_TRUE(m.is_playing(pop));
+    m.stop(dropped);
+    EXPECT_FALSE(m.is_playing(dropped)) << "stopped before the device opened";
+    m.set_voice_volume(music, 0.25f);
+
+    std::string why;
+    ASSERT_TRUE(m.open(why)) << why;
+    EXPECT_FLOAT_EQ(m.global_volume(), 0.5f);
+    EXPECT_TRUE(m.is_playing(music)) << "the same voice, now on the device";
+    EXPECT_FALSE(m.is_playing(dropped));
+    EXPECT_TRUE(ends_within(m, pop, 5.0));
+    EXPECT_TRUE(m.is_playing(music)) << "a loop outlives a one-shot";
+    m.stop(music);
+    EXPECT_FALSE(m.is_playing(music));
+    Voice later = m.start(clip("click3"));
+    EXPECT_TRUE(m.is_playing(later));
+    EXPECT_NE(later, music);
+}
+
+TEST(SdlMixerOpenedLate, WithoutADeviceTheWaitingVoicesGoOnSilentlySaidOnce) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no_such_audio_driver");
+    SdlMixer m(game_assets());
+    Voice music = m.start(clip("bg_music", true));
+    Voice pop = m.start(clip("pop"));
+    m.pause_all();
+    ::testing::internal::CaptureStderr();
+    m.open_or_go_silent();
+    m.open_or_go_silent();
+    std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("the game plays without sound"), std::string::npos) << log;
+    m.update(30.0);
+    EXPECT_TRUE(m.is_playing(pop)) << "paused before the device was tried: held";
+    m.resume_all();
+    m.update(30.0);
+    EXPECT_FALSE(m.is_playing(pop));
+    EXPECT_TRUE(m.is_playing(music));
+    m.stop(music);
+    EXPECT_FALSE(m.is_playing(music));
+}
+
+TEST(SdlMixerOpenedLate, AWaitingVoiceWithAMissingClipIsNamedWhenTheDeviceIsTried) {
+    // The drivers are silenced while the device opens; our own lines are not.
+    for (const char* driver : {"dummy", "no_such_audio_driver"}) {
+        SCOPED_TRACE(driver);
+        ScopedEnv audio("SDL_AUDIODRIVER", driver);
+        SdlMixer m(game_assets());
+        m.start(clip("no_such_clip"));
+        ::testing::internal::CaptureStderr();
+        std::string why;
+        m.open(why);
+        std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("no_such_clip"), std::string::npos) << log;
+    }
+}
+
 TEST(SilentMixer, KeepsTheBookkeepingOfARealOne) {
     SilentMixer m(game_assets());
     const double click = m.clip_length("click3");

@@ -14,7 +14,7 @@
 #include "platform/store/sqlite_store.h"
 #include "tests/store/sqlite_peek.h"
 #include "tests/store/store_cases.h"
-#include "tests/store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace gb {
 namespace {

@@ -18,7 +18,7 @@
 #include "tests/store/fault_vfs.h"
 #include "tests/store/sqlite_peek.h"
 #include "tests/store/store_cases.h"
-#include "tests/store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace gb {
 namespace {

@@ -12,7 +12,7 @@ namespace gb::test {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gb-store-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "gb-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
         path_ = pattern;
     }
