@@ -13,6 +13,7 @@
 
 #include "platform/engine/store.h"
 #include "platform/engine/world.h"
+#include "platform/sdl/partial_present.h"
 #include "platform/sdl/render_system.h"
 #include "platform/sdl/sdl_mixer.h"
 
@@ -99,6 +100,8 @@ bool SdlBackend::open(const BackendOptions& options, std::string& error) {
     IMG_Init(IMG_INIT_PNG);
     assets_ = AssetIndex(options.assets_dir);
     render_ = std::make_unique<RenderSystem>(renderer_, assets_);
+    partial_ = std::make_unique<PartialPresent>(renderer_);
+    render_->keep_frames_in_window(partial_->available());
     if (sdl_.raster_cache) render_->pictures().set_store(RasterStore(RasterStore::user_folder()));
     mixer_ = make_mixer(assets_, sdl_.audio);
     input_.set_renderer(renderer_);
@@ -150,7 +153,12 @@ double SdlBackend::frame_time() {
 void SdlBackend::present() {
     if (!renderer_) return;
     // An unchanged frame was not drawn: the window still shows the last one.
-    if (!render_ || !render_->frame_skipped()) SDL_RenderPresent(renderer_);
+    if (render_ && render_->frame_skipped()) {
+    } else if (partial_ && partial_->available()) {
+        partial_->put(render_ ? render_->changed_parts() : nullptr);
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
     if (!first_presented_) note_first_present();
     if (sdl_.frame_limit > 0) {
         // Where presenting does not wait for the display (software, virtual displays), don't spin.
@@ -161,6 +169,8 @@ void SdlBackend::present() {
     }
     last_present_ = SDL_GetPerformanceCounter();
 }
+
+bool SdlBackend::presents_in_parts() const { return partial_ && partial_->available(); }
 
 void SdlBackend::note_first_present() {
     first_presented_ = true;
@@ -264,6 +274,7 @@ void SdlBackend::close() {
         world_ = nullptr;
     }
     render_.reset();
+    partial_.reset();
     mixer_.reset();
     input_.set_renderer(nullptr);
     input_.close_pads();
