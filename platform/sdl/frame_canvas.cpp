@@ -82,8 +82,10 @@ size_t FrameCanvas::draw(const DrawList& now, const DrawList* before, const std:
         float x0 = std::floor(a.x * k) - 1, y0 = std::floor(a.y * k) - 1;
         float x1 = std::ceil((a.x + a.w) * k) + 1, y1 = std::ceil((a.y + a.h) * k) + 1;
         x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
-        x1 = std::min(x1, float(w_)), y1 = std::min(y1, float(h_));
-        if (x1 <= x0 || y1 <= y0) continue;
+        // Past the far edges by a margin too: the renderer scales the clip in
+        // floats and rounds its ends apart, which can lose the last row or column.
+        x1 = std::min(x1, float(w_ + 2)), y1 = std::min(y1, float(h_ + 2));
+        if (x0 >= float(w_) || y0 >= float(h_) || x1 <= x0 || y1 <= y0) continue;
         SDL_Rect clip{static_cast<int>(std::floor(x0 / k)), static_cast<int>(std::floor(y0 / k)), 0, 0};
         clip.w = static_cast<int>(std::ceil(x1 / k)) - clip.x;
         clip.h = static_cast<int>(std::ceil(y1 / k)) - clip.y;

@@ -201,7 +201,8 @@ TEST_F(UnchangedFrame, TheWindowShowsTheFullFrameWhenOnlyPartsArePut) {
     SdlOptions shown = test::quiet_options();
     shown.software_renderer = false;
     shown.hidden = false;  // an unmapped window has no pixels to read
-    open(640, 360, "x11", shown);
+    // 0.4 window pixels a canvas pixel: clips whose ends fall between window pixels.
+    open(768, 432, "x11", shown);
     ASSERT_TRUE(opened) << open_error;
     if (!backend->presents_in_parts()) GTEST_SKIP() << "this display swaps whole frames (a GPU, or no MESA_copy_sub_buffer)";
     backend->attach(world);
@@ -226,6 +227,13 @@ TEST_F(UnchangedFrame, TheWindowShowsTheFullFrameWhenOnlyPartsArePut) {
         XDestroyImage(im);
         return rgb;
     };
+    auto& overlay = world.create("Overlay");
+    overlay.add<Canvas>();
+    GameObject* slab = &world.create("Slab", &overlay);
+    auto& flat = slab->add<UiImage>();
+    flat.color = {0.1f, 0.4f, 0.2f, 1};
+    flat.size = {90, 70};
+    slab->set_position({0, 300, 0});
     GameObject* p3 = world.find("p3");
     GameObject* p5 = world.find("p5");
     ASSERT_TRUE(p3 && p5);
@@ -235,6 +243,11 @@ TEST_F(UnchangedFrame, TheWindowShowsTheFullFrameWhenOnlyPartsArePut) {
         [&] { p3->set_active(!p3->active_self()); },
         [&] { cupcake->set_position({-2.5f, -1.2f, 0}); },  // its last place must be mended too
         [&] { p5->set_rotation(p5->rotation() - 40); },
+        // Across the window's far edges, where the clip's rounding may lose a row or column.
+        [&] { slab->set_position({301, -517, 0}); },
+        [&] { slab->set_position({943, 122, 0}); },
+        [&] { slab->set_position({-150, -520, 0}); },
+        [&] { slab->set_position({935, -526, 0}); },
     };
     for (int round = 0; round < 2; ++round) {
         frame();
