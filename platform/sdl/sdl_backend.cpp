@@ -153,12 +153,11 @@ double SdlBackend::frame_time() {
 void SdlBackend::present() {
     if (!renderer_) return;
     // An unchanged frame was not drawn: the window still shows the last one.
-    if (render_ && render_->frame_skipped()) {
-    } else if (partial_ && partial_->available()) {
+    const bool drawn = !render_ || !render_->frame_skipped();
+    if (drawn && presents_in_parts())
         partial_->put(render_ ? render_->changed_parts() : nullptr);
-    } else {
+    else if (drawn)
         SDL_RenderPresent(renderer_);
-    }
     if (!first_presented_) note_first_present();
     if (sdl_.frame_limit > 0) {
         // Where presenting does not wait for the display (software, virtual displays), don't spin.
