@@ -72,14 +72,19 @@ PartialPresent::PartialPresent(SDL_Renderer* renderer) : renderer_(renderer) {
     drawable_ = win;
 }
 
-void PartialPresent::put(const std::vector<SDL_Rect>* areas) {
-    if (!copy_) return;
+bool PartialPresent::put(const std::vector<SDL_Rect>* areas) {
+    if (!copy_) return true;
+    if (swap_next_) {
+        swap_next_ = false;
+        SDL_RenderPresent(renderer_);
+        return false;
+    }
     SDL_RenderFlush(renderer_);
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return true;
     if (!areas) {
         copy_(display_, drawable_, 0, 0, w, h);
-        return;
+        return true;
     }
     for (const SDL_Rect& a : *areas) {
         // GL counts rows from the bottom.
@@ -87,6 +92,7 @@ void PartialPresent::put(const std::vector<SDL_Rect>* areas) {
         int x1 = std::min(a.x + a.w, w), y1 = std::min(a.y + a.h, h);
         if (x1 > x0 && y1 > y0) copy_(display_, drawable_, x0, h - y1, x1 - x0, y1 - y0);
     }
+    return true;
 }
 
 }  // namespace gb

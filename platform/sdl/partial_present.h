@@ -23,7 +23,12 @@ public:
     bool available() const { return copy_ != nullptr; }
     // Sends what is queued and puts `areas` (output pixels, origin top left)
     // on the window; nullptr: the whole window. Only when available().
-    void put(const std::vector<SDL_Rect>* areas);
+    // Returns false when it swapped instead: the back buffer then holds
+    // nothing, and the next frame is to be drawn whole.
+    bool put(const std::vector<SDL_Rect>* areas);
+    // The window changed (resized, exposed): the next put() swaps once, for
+    // GL learns a window's new size only from a swap.
+    void window_changed() { swap_next_ = true; }
 
 private:
     using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int w, int h);
@@ -31,6 +36,7 @@ private:
     CopySubBuffer copy_ = nullptr;
     void* display_ = nullptr;
     unsigned long drawable_ = 0;
+    bool swap_next_ = false;
 };
 
 }  // namespace gb

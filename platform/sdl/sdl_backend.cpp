@@ -121,7 +121,10 @@ bool SdlBackend::pump(InputState& input) {
     if (!renderer_) return false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_WINDOWEVENT && render_) render_->invalidate();  // exposed, resized, shown...
+        if (e.type == SDL_WINDOWEVENT) {  // exposed, resized, shown...
+            if (render_) render_->invalidate();
+            if (partial_) partial_->window_changed();
+        }
         switch (input_.handle(e, input)) {
             case InputMapper::Signal::Quit: quit_ = true; break;
             case InputMapper::Signal::Pause: pause(); break;
@@ -154,9 +157,9 @@ void SdlBackend::present() {
     if (!renderer_) return;
     // An unchanged frame was not drawn: the window still shows the last one.
     const bool drawn = !render_ || !render_->frame_skipped();
-    if (drawn && presents_in_parts())
-        partial_->put(render_ ? render_->changed_parts() : nullptr);
-    else if (drawn)
+    if (drawn && presents_in_parts()) {
+        if (!partial_->put(render_ ? render_->changed_parts() : nullptr) && render_) render_->invalidate();
+    } else if (drawn)
         SDL_RenderPresent(renderer_);
     if (!first_presented_) note_first_present();
     if (sdl_.frame_limit > 0) {

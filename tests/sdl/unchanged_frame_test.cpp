@@ -270,6 +270,29 @@ TEST_F(UnchangedFrame, TheWindowShowsTheFullFrameWhenOnlyPartsArePut) {
                 }
         EXPECT_EQ(differing, 0u) << "round " << round;
     }
+    // A window made smaller, then larger again: the frames after show the whole frame too.
+    for (auto [w, h] : {std::pair{640, 360}, std::pair{800, 450}}) {
+        SDL_SetWindowSize(backend->window(), w, h);
+        for (int i = 0; i < 4; ++i) {
+            SDL_Delay(20);  // the window's new size reaches it as an event
+            cupcake->set_position({0.3f * float(i) - 2, 1.0f, 0});
+            frame();
+        }
+        std::vector<uint8_t> shown_px = window_pixels();
+        std::vector<uint8_t> full = full_drawing();
+        int out_w = 0;
+        SDL_GetRendererOutputSize(backend->renderer(), &out_w, nullptr);
+        ASSERT_EQ(out_w, w);
+        ASSERT_EQ(shown_px.size() / 3, full.size() / 4);
+        size_t differing = 0;
+        for (size_t p = 0; p < shown_px.size() / 3; ++p)
+            for (int c = 0; c < 3; ++c)
+                if (shown_px[p * 3 + size_t(c)] != full[p * 4 + size_t(c)]) {
+                    ++differing;
+                    break;
+                }
+        EXPECT_EQ(differing, 0u) << "resized to " << w << "x" << h;
+    }
 }
 #endif
 
