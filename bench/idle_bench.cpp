@@ -5,7 +5,9 @@
 // sides run in the same run: the game as built, against the same binary
 // drawing every frame anew (GB_REDRAW_EVERY_FRAME=1), or against an older
 // binary named with --before PATH (the game as it was before a change).
-//   xvfb-run -a -s "-screen 0 1920x1080x24" build/release/bench/idle_bench [repetitions] [--before PATH]
+// --data DIR starts every run from a copy of the data folder DIR (say, one
+// where the first start's consent panel was answered: the menu as seen after).
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/release/bench/idle_bench [repetitions] [--before PATH] [--data DIR]
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,11 +19,16 @@
 
 int main(int argc, char** argv) {
     int reps = 5;
-    std::string before;
+    std::string before, seed;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--before") == 0 && i + 1 < argc)
             before = argv[++i];
-        else
+        else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc)
+            seed = argv[++i];
+        else if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("usage: idle_bench [repetitions] [--before GAME_BINARY] [--data DATA_DIR]\n");
+            return 0;
+        } else
             reps = std::max(1, std::atoi(argv[i]));
     }
     const std::string game = GB_GAME_BINARY;
@@ -34,19 +41,29 @@ int main(int argc, char** argv) {
         env_then = {"GB_REDRAW_EVERY_FRAME=1"};
     else
         args_then[0] = before;
+    const std::string rm = "rm -rf '" + data + "'";
+    auto fresh_data = [&] {
+        if (seed.empty()) return true;
+        std::string cp = rm + " && cp -r '" + seed + "' '" + data + "'";
+        return std::system(cp.c_str()) == 0;
+    };
     auto run_both = [&](const std::vector<std::string>& args, const std::vector<std::string>& env) {
+        gb::bench::Usage u;
+        if (!fresh_data()) return u;
         auto shorter = args;
         shorter[4] = "60";
-        auto a = gb::bench::run(shorter, env), b = gb::bench::run(args, env);
-        gb::bench::Usage u;
+        auto a = gb::bench::run(shorter, env);
+        if (!fresh_data()) return u;
+        auto b = gb::bench::run(args, env);
         u.ok = a.ok && b.ok && b.wall > a.wall;
         u.cpu = b.cpu - a.cpu;
         u.wall = b.wall - a.wall;
         return u;
     };
     auto cores = [](const gb::bench::Usage& u) { return u.cpu / u.wall; };
-    std::printf("%s idle for 300 frames; now against %s\n", scene,
-                before.empty() ? "drawing every frame" : before.c_str());
+    std::printf("%s idle for 300 frames; now against %s%s%s\n", scene,
+                before.empty() ? "drawing every frame" : before.c_str(), seed.empty() ? "" : "; data from ",
+                seed.c_str());
     gb::bench::Series ratio;
     for (int i = 0; i < reps; ++i) {
         auto then = run_both(args_then, env_then);
@@ -61,6 +78,5 @@ int main(int argc, char** argv) {
         ratio.add(now.cpu, then.cpu);
     }
     ratio.print("CPU for the 300 idle frames, now / then", 1.0 / 3);
-    std::string rm = "rm -rf '" + data + "'";
     return std::system(rm.c_str()) == 0 ? 0 : 1;
 }

@@ -220,17 +220,23 @@ SDL_FRect unite(const SDL_FRect& a, const SDL_FRect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// Adds `r`, joining every rectangle it overlaps, so the list stays disjoint.
+double size_of(const SDL_FRect& r) { return double(r.w) * r.h; }
+
+// Adds `r`, joining each rectangle it overlaps where the box around both is no
+// bigger than the two apart. Others may overlap it: their common pixels are
+// redrawn twice, to the same colours, which costs less than a box around a
+// figure and a title that only touch at a corner.
 void add_area(std::vector<SDL_FRect>& areas, SDL_FRect r) {
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t i = 0; i < areas.size(); ++i) {
-            if (overlap(areas[i], r)) {
-                r = unite(areas[i], r);
-                areas.erase(areas.begin() + static_cast<long>(i));
-                joined = true;
-                break;
-            }
+            if (!overlap(areas[i], r)) continue;
+            SDL_FRect both = unite(areas[i], r);
+            if (size_of(both) > size_of(areas[i]) + size_of(r)) continue;
+            r = both;
+            areas.erase(areas.begin() + static_cast<long>(i));
+            joined = true;
+            break;
         }
     }
     areas.push_back(r);

@@ -7,6 +7,11 @@
 //
 // Only where the 1920x1080 canvas fills the window (no letterbox bars) and the
 // renderer draws into textures; elsewhere the caller draws frames directly.
+//
+// Where the window's back buffer keeps what was drawn into it (it is put on
+// the window by copying, never swapped: PartialPresent), the back buffer is
+// the canvas: the changed places are redrawn straight into it, no copy, and
+// only they need putting on the window (parts()).
 #include <SDL2/SDL.h>
 
 #include <vector>
@@ -31,6 +36,10 @@ public:
     size_t draw(const DrawList& now, const DrawList* before, const std::vector<SDL_Texture*>& fresh, float k);
     // The canvas no longer holds the last frame.
     void invalidate() { holds_frame_ = false; }
+    // The window's back buffer keeps each frame: draw into it (see above).
+    void keep_in_window(bool on) { in_window_ = on; }
+    // Where the last draw() changed the window, output pixels; nullptr: anywhere.
+    const std::vector<SDL_Rect>* parts() const { return in_parts_ ? &parts_ : nullptr; }
 
 private:
     SDL_Renderer* renderer_;
@@ -39,7 +48,10 @@ private:
     float logical_w_ = 0, logical_h_ = 0;
     bool holds_frame_ = false;
     bool broken_ = false;  // making the texture failed once: never again
+    bool in_window_ = false;
+    bool in_parts_ = false;
     std::vector<SDL_FRect> areas_;
+    std::vector<SDL_Rect> parts_;
 };
 
 }  // namespace gb

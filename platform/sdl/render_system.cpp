@@ -90,12 +90,14 @@ void RenderSystem::on_render(World& world) {
     }
     skipped_ = skip_unchanged_ && comparable && frame_.same_as(last_frame_);
     if (!skipped_) masks_.prepare(frame_);
+    parts_ = nullptr;
     if (skipped_) {
         ops_sent_ = 0;
     } else if (skip_unchanged_ &&
                canvas_.usable(world.camera().screen_size.x, world.camera().screen_size.y, k_)) {
         const bool shown_known = !stale_ && out_w == last_out_w_ && out_h == last_out_h_;
         ops_sent_ = canvas_.draw(frame_, shown_known ? &last_frame_ : nullptr, fresh_, k_);
+        parts_ = canvas_.parts();
     } else {
         ops_sent_ = frame_.replay(renderer_);
         canvas_.invalidate();
@@ -121,6 +123,7 @@ void RenderSystem::draw(World& world) {
     // The renderer now holds this drawing, not the one presented last (so the
     // next frame is drawn whole, whatever live pictures changed meanwhile).
     stale_ = true;
+    parts_ = nullptr;
     live_.forget_changed();
     canvas_.invalidate();
 }

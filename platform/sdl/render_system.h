@@ -59,6 +59,11 @@ public:
     int moves_held() const { return held_; }
     // The window lost what it showed (exposed, resized): the next frame is drawn.
     void invalidate() { stale_ = true; }
+    // The window's back buffer keeps each frame drawn into it (it is put on the
+    // window by copying, never swapped): frames are redrawn there only where they change.
+    void keep_frames_in_window(bool on) { canvas_.keep_in_window(on); }
+    // Where the last on_render changed the window's back buffer, output pixels; nullptr: anywhere.
+    const std::vector<SDL_Rect>* changed_parts() const { return parts_; }
     // The last frame's drawing, as recorded, masked pictures too.
     const DrawList& last_frame() const { return last_frame_; }
 
@@ -143,11 +148,12 @@ private:
     bool skip_unchanged_ = true;
     bool skip_small_moves_ = true;
     size_t ops_sent_ = 0;
+    const std::vector<SDL_Rect>* parts_ = nullptr;
     std::vector<SDL_Texture*> fresh_;  // made while this frame was recorded
     std::vector<std::vector<std::string>> choices_;  // pictures a scene's scripts choose among
-    std::vector<std::weak_ptr<AsyncLoad>> looked_at_;
+    std::vector<std::weak_ptr<AsyncLoad>> looked_at_;  // background loads whose pictures are being prepared
     uint64_t switches_seen_ = 0;
-    bool live_look_ = false;  // looking ahead at the live scene, for the frame being drawn  // background loads whose pictures are being prepared
+    bool live_look_ = false;  // looking ahead at the live scene, for the frame being drawn
     int last_out_w_ = 0, last_out_h_ = 0;
 };
 

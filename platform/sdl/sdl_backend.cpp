@@ -13,6 +13,7 @@
 
 #include "platform/engine/store.h"
 #include "platform/engine/world.h"
+#include "platform/sdl/partial_present.h"
 #include "platform/sdl/render_system.h"
 #include "platform/sdl/sdl_mixer.h"
 
@@ -93,6 +94,8 @@ bool SdlBackend::open(const BackendOptions& options, std::string& error) {
     IMG_Init(IMG_INIT_PNG);
     assets_ = AssetIndex(options.assets_dir);
     render_ = std::make_unique<RenderSystem>(renderer_, assets_);
+    partial_ = std::make_unique<PartialPresent>(renderer_);
+    render_->keep_frames_in_window(partial_->available());
     if (sdl_.raster_cache) render_->pictures().set_store(RasterStore(RasterStore::user_folder()));
     // The sound device opens after the first frame (open_devices): the frame
     // need not wait for SDL2_mixer, its decoders and the sound drivers.
@@ -117,7 +120,10 @@ bool SdlBackend::pump(InputState& input) {
     if (!renderer_) return false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_WINDOWEVENT && render_) render_->invalidate();  // exposed, resized, shown...
+        if (e.type == SDL_WINDOWEVENT) {  // exposed, resized, shown...
+            if (render_) render_->invalidate();
+            if (partial_) partial_->window_changed();
+        }
         switch (input_.handle(e, input)) {
             case InputMapper::Signal::Quit: quit_ = true; break;
             case InputMapper::Signal::Pause: pause(); break;
@@ -149,7 +155,11 @@ double SdlBackend::frame_time() {
 void SdlBackend::present() {
     if (!renderer_) return;
     // An unchanged frame was not drawn: the window still shows the last one.
-    if (!render_ || !render_->frame_skipped()) SDL_RenderPresent(renderer_);
+    const bool drawn = !render_ || !render_->frame_skipped();
+    if (drawn && presents_in_parts()) {
+        if (!partial_->put(render_ ? render_->changed_parts() : nullptr) && render_) render_->invalidate();
+    } else if (drawn)
+        SDL_RenderPresent(renderer_);
     if (!first_presented_) note_first_present();
     if (sdl_.frame_limit > 0) {
         // Where presenting does not wait for the display (software, virtual displays), don't spin.
@@ -160,6 +170,8 @@ void SdlBackend::present() {
     }
     last_present_ = SDL_GetPerformanceCounter();
 }
+
+bool SdlBackend::presents_in_parts() const { return partial_ && partial_->available(); }
 
 void SdlBackend::note_first_present() {
     first_presented_ = true;
@@ -274,6 +286,7 @@ void SdlBackend::close() {
         world_ = nullptr;
     }
     render_.reset();
+    partial_.reset();
     mixer_.reset();
     input_.set_renderer(nullptr);
     input_.close_pads();

@@ -39,6 +39,7 @@
 namespace gb {
 
 class Mixer;
+class PartialPresent;
 class RenderSystem;
 class World;
 
@@ -81,6 +82,8 @@ public:
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     RenderSystem* render_system() const { return render_.get(); }
+    // Frames reach the window by copying the parts that changed (PartialPresent), not by swapping.
+    bool presents_in_parts() const;
     Mixer* mixer() const { return mixer_.get(); }
     const AssetIndex& assets() const { return assets_; }
     InputMapper& input_mapper() { return input_; }
@@ -102,6 +105,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     AssetIndex assets_;
     std::unique_ptr<RenderSystem> render_;
+    std::unique_ptr<PartialPresent> partial_;  // puts frames on the window by copying, where that pays
     std::unique_ptr<Mixer> mixer_;
     InputMapper input_;
     World* world_ = nullptr;

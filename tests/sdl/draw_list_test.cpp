@@ -86,5 +86,50 @@ TEST(DrawListReplay, APictureAtItsOwnSizeLandsTexelForPixel) {
     SDL_DestroyTexture(t);
 }
 
+// Where a frame changed: each moved op's old and new place, joined with
+// another changed place only where the box around both is no bigger than the
+// two apart (a tall figure and a wide title touching at a corner stay two).
+TEST(DrawListDifferences, ChangedPlacesJoinOnlyWhereTheBoxAroundThemIsNoBigger) {
+    auto fill = [](SDL_FRect r) {
+        DrawOp op;
+        op.kind = DrawOp::Kind::FillRect;
+        op.dst = r;
+        return op;
+    };
+    auto covers = [](const SDL_FRect& a, const SDL_FRect& r) {
+        return a.x <= r.x && a.y <= r.y && a.x + a.w >= r.x + r.w && a.y + a.h >= r.y + r.h;
+    };
+    struct Case {
+        const char* what;
+        SDL_FRect a, b;
+        size_t areas;
+    };
+    const Case cases[] = {
+        {"touching at a corner", {0, 0, 100, 400}, {90, 0, 400, 50}, 2},
+        {"mostly the same place", {0, 0, 100, 100}, {10, 10, 100, 100}, 1},
+        {"apart", {0, 0, 50, 50}, {300, 300, 50, 50}, 2},
+    };
+    for (const Case& c : cases) {
+        DrawList before, now;
+        DrawOp clear;
+        clear.kind = DrawOp::Kind::Clear;
+        before.add(clear);
+        now.add(clear);
+        before.add(fill(c.a));
+        before.add(fill(c.b));
+        const SDL_FRect a2{c.a.x + 4, c.a.y, c.a.w, c.a.h}, b2{c.b.x, c.b.y + 4, c.b.w, c.b.h};
+        now.add(fill(a2));
+        now.add(fill(b2));
+        std::vector<SDL_FRect> areas;
+        ASSERT_TRUE(now.differences(before, {}, areas)) << c.what;
+        EXPECT_EQ(areas.size(), c.areas) << c.what;
+        for (const SDL_FRect& r : {c.a, a2, c.b, b2}) {
+            bool covered = false;
+            for (auto& area : areas) covered = covered || covers(area, r);
+            EXPECT_TRUE(covered) << c.what << ": a changed place left out";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gb

@@ -15,6 +15,12 @@
 #include "platform/sdl/render_system.h"
 #include "tests/sdl/backend_fixture.h"
 
+#ifdef GB_TEST_X11
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
+
 namespace gb {
 namespace {
 
@@ -49,6 +55,32 @@ protected:
         world.step(1.0 / 60);
         backend->present();
         return !backend->render_system()->frame_skipped();
+    }
+
+    // A dozen overlapping pictures, some turned, some half transparent, on three drawing orders.
+    void add_scenery() {
+        const char* pictures[] = {"fixture_star", "fixture_bowl", "fixture_cookie", "fixture_ring"};
+        for (int i = 0; i < 12; ++i) {
+            auto& o = world.create("p" + std::to_string(i));
+            o.set_position({-6.0f + i, (i % 3) - 1.0f, 0});
+            if (i % 4 == 1) o.set_rotation(25);
+            auto& s = o.add<Sprite>();
+            s.picture = pictures[i % 4];
+            s.size = {1.5f, 1.5f};
+            s.order = i % 3;
+            s.color.a = i % 2 ? 0.7f : 1.0f;
+        }
+    }
+    // The frame drawn whole into the window's back buffer, read back.
+    std::vector<uint8_t> full_drawing() {
+        SDL_Renderer* r = backend->renderer();
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r, &w, &h);
+        backend->render_system()->draw(world);
+        std::vector<uint8_t> full(size_t(w) * h * 4);
+        SDL_RenderSetViewport(r, nullptr);
+        EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, full.data(), w * 4), 0) << SDL_GetError();
+        return full;
     }
 
     ScriptRegistry registry;
@@ -195,17 +227,7 @@ TEST_F(UnchangedFrame, RedrawingWhatChangedGivesTheFullFrame) {
     open(640, 360, "x11", gpu);
     ASSERT_TRUE(opened) << open_error;
     backend->attach(world);
-    const char* pictures[] = {"fixture_star", "fixture_bowl", "fixture_cookie", "fixture_ring"};
-    for (int i = 0; i < 12; ++i) {
-        auto& o = world.create("p" + std::to_string(i));
-        o.set_position({-6.0f + i, (i % 3) - 1.0f, 0});
-        if (i % 4 == 1) o.set_rotation(25);
-        auto& s = o.add<Sprite>();
-        s.picture = pictures[i % 4];
-        s.size = {1.5f, 1.5f};
-        s.order = i % 3;
-        s.color.a = i % 2 ? 0.7f : 1.0f;
-    }
+    add_scenery();
     frame();
     frame();
     cupcake->set_position({1.3f, 0.4f, 0});
@@ -221,9 +243,8 @@ TEST_F(UnchangedFrame, RedrawingWhatChangedGivesTheFullFrame) {
     SDL_RenderSetViewport(r, nullptr);
     ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, partial.rgba.data(), w * 4), 0) << SDL_GetError();
     // The same frame drawn whole into the window.
-    backend->render_system()->draw(world);
-    std::vector<uint8_t> full(partial.rgba.size());
-    ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, full.data(), w * 4), 0) << SDL_GetError();
+    std::vector<uint8_t> full = full_drawing();
+    ASSERT_EQ(full.size(), partial.rgba.size());
     size_t differing = 0;
     for (size_t i = 0; i < partial.rgba.size(); i += 4)
         for (int c = 0; c < 3; ++c)
@@ -305,6 +326,112 @@ TEST_F(UnchangedFrame, RedrawingAroundMasksGivesTheFullFrame) {
         EXPECT_EQ(differing_pixels(partial, full), 0u) << c.what;
     }
 }
+
+#ifdef GB_TEST_X11
+// Where frames reach the window by copying only their changed parts, what the
+// window shows after several such frames is the very frame drawn whole: every
+// changed place was put, and nothing the frames before put is lost.
+TEST_F(UnchangedFrame, TheWindowShowsTheFullFrameWhenOnlyPartsArePut) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    SdlOptions shown = test::quiet_options();
+    shown.software_renderer = false;
+    shown.hidden = false;  // an unmapped window has no pixels to read
+    // 0.4 window pixels a canvas pixel: clips whose ends fall between window pixels.
+    open(768, 432, "x11", shown);
+    ASSERT_TRUE(opened) << open_error;
+    if (!backend->presents_in_parts()) GTEST_SKIP() << "this display swaps whole frames (a GPU, or no MESA_copy_sub_buffer)";
+    backend->attach(world);
+    add_scenery();
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(backend->window(), &wm)) << SDL_GetError();
+    ASSERT_EQ(wm.subsystem, SDL_SYSWM_X11);
+    auto window_pixels = [&] {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(backend->renderer(), &w, &h);
+        XSync(wm.info.x11.display, False);
+        std::vector<uint8_t> rgb;
+        XImage* im = XGetImage(wm.info.x11.display, wm.info.x11.window, 0, 0, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
+        if (!im) return rgb;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                unsigned long p = XGetPixel(im, x, y);
+                rgb.insert(rgb.end(), {uint8_t((p & im->red_mask) >> 16), uint8_t((p & im->green_mask) >> 8),
+                                       uint8_t(p & im->blue_mask)});
+            }
+        XDestroyImage(im);
+        return rgb;
+    };
+    auto& overlay = world.create("Overlay");
+    overlay.add<Canvas>();
+    GameObject* slab = &world.create("Slab", &overlay);
+    auto& flat = slab->add<UiImage>();
+    flat.color = {0.1f, 0.4f, 0.2f, 1};
+    flat.size = {90, 70};
+    slab->set_position({0, 300, 0});
+    GameObject* p3 = world.find("p3");
+    GameObject* p5 = world.find("p5");
+    ASSERT_TRUE(p3 && p5);
+    const std::function<void()> changes[] = {
+        [&] { cupcake->set_position({1.3f, 0.4f, 0}); },
+        [&] { label->get<Text>()->color = {0.2f, 0.3f, 0.9f, 1}; },
+        [&] { p3->set_active(!p3->active_self()); },
+        [&] { cupcake->set_position({-2.5f, -1.2f, 0}); },  // its last place must be mended too
+        [&] { p5->set_rotation(p5->rotation() - 40); },
+        // A masked picture composed anew: its stamp moved.
+        [&] { stamp->set_position(stamp->position() + Vec3{0.3f, -0.2f, 0}); },
+        // Across the window's far edges, where the clip's rounding may lose a row or column.
+        [&] { slab->set_position({301, -517, 0}); },
+        [&] { slab->set_position({943, 122, 0}); },
+        [&] { slab->set_position({-150, -520, 0}); },
+        [&] { slab->set_position({935, -526, 0}); },
+    };
+    for (int round = 0; round < 2; ++round) {
+        frame();
+        frame();
+        for (size_t i = 0; i < std::size(changes); ++i) {
+            if (round == 1) cupcake->set_position({0.4f * float(i), 0.8f, 0});
+            changes[(i + size_t(round)) % std::size(changes)]();
+            ASSERT_TRUE(frame());
+            EXPECT_NE(backend->render_system()->changed_parts(), nullptr) << "change " << i << " was put whole";
+        }
+        std::vector<uint8_t> shown_px = window_pixels();
+        std::vector<uint8_t> full = full_drawing();
+        ASSERT_EQ(shown_px.size() / 3, full.size() / 4);
+        size_t differing = 0;
+        for (size_t p = 0; p < shown_px.size() / 3; ++p)
+            for (int c = 0; c < 3; ++c)
+                if (shown_px[p * 3 + size_t(c)] != full[p * 4 + size_t(c)]) {
+                    ++differing;
+                    break;
+                }
+        EXPECT_EQ(differing, 0u) << "round " << round;
+    }
+    // A window made smaller, then larger again: the frames after show the whole frame too.
+    for (auto [w, h] : {std::pair{640, 360}, std::pair{800, 450}}) {
+        SDL_SetWindowSize(backend->window(), w, h);
+        for (int i = 0; i < 4; ++i) {
+            SDL_Delay(20);  // the window's new size reaches it as an event
+            cupcake->set_position({0.3f * float(i) - 2, 1.0f, 0});
+            frame();
+        }
+        std::vector<uint8_t> shown_px = window_pixels();
+        std::vector<uint8_t> full = full_drawing();
+        int out_w = 0;
+        SDL_GetRendererOutputSize(backend->renderer(), &out_w, nullptr);
+        ASSERT_EQ(out_w, w);
+        ASSERT_EQ(shown_px.size() / 3, full.size() / 4);
+        size_t differing = 0;
+        for (size_t p = 0; p < shown_px.size() / 3; ++p)
+            for (int c = 0; c < 3; ++c)
+                if (shown_px[p * 3 + size_t(c)] != full[p * 4 + size_t(c)]) {
+                    ++differing;
+                    break;
+                }
+        EXPECT_EQ(differing, 0u) << "resized to " << w << "x" << h;
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace gb
