@@ -4,8 +4,9 @@
 #include <filesystem>
 
 #ifdef GB_HAVE_LIBNOTIFY
-#include <dlfcn.h>
 #include <libnotify/notify.h>
+
+#include "platform/late/late_library.h"
 #endif
 
 namespace gb {
@@ -62,20 +63,16 @@ bool LibnotifyNotifier::load(std::string& error) {
         return false;
     }
     // Never closed: GLib keeps its types registered for the life of the process.
-    void* handle = dlopen(library_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = late::open(library_, load_error_);
     if (!handle) {
-        const char* why = dlerror();
-        load_error_ = library_ + " cannot be loaded (" + (why ? why : "not found") + ")";
         error = load_error_;
         return false;
     }
     auto f = std::make_unique<Functions>();
-#define GB_LIBNOTIFY_RESOLVE(name)                                                        \
-    f->name = reinterpret_cast<decltype(f->name)>(dlsym(handle, #name));                  \
-    if (!f->name) {                                                                       \
-        load_error_ = library_ + " has no function " #name;                              \
-        error = load_error_;                                                              \
-        return false;                                                                     \
+#define GB_LIBNOTIFY_RESOLVE(name)                                        \
+    if (!late::resolve(handle, #name, f->name, library_, load_error_)) { \
+        error = load_error_;                                              \
+        return false;                                                     \
     }
     GB_LIBNOTIFY_FUNCTIONS(GB_LIBNOTIFY_RESOLVE)
 #undef GB_LIBNOTIFY_RESOLVE

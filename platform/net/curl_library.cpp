@@ -1,56 +1,32 @@
 #include "platform/net/curl_library.h"
 
-#include <dlfcn.h>
-
-#include <map>
 #include <memory>
-#include <mutex>
+
+#include "platform/late/late_library.h"
 
 namespace gb {
 
 namespace {
 
-struct Loaded {
-    std::unique_ptr<Curl> functions;  // null when loading failed
-    std::string error;
-};
-
-std::unique_ptr<Loaded> load(const std::string& library) {
-    auto out = std::make_unique<Loaded>();
-    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = dlerror();
-        out->error = library + " cannot be loaded (" + (why ? why : "not found") + ")";
-        return out;
-    }
+std::unique_ptr<Curl> load(const std::string& library, std::string& error) {
+    void* handle = late::open(library, error);
+    if (!handle) return nullptr;
     auto f = std::make_unique<Curl>();
-#define GB_CURL_RESOLVE(name)                                                   \
-    f->name = reinterpret_cast<decltype(f->name)>(dlsym(handle, #name));        \
-    if (!f->name) {                                                             \
-        out->error = library + " has no function " #name;                      \
-        return out;                                                             \
-    }
+#define GB_CURL_RESOLVE(name) \
+    if (!late::resolve(handle, #name, f->name, library, error)) return nullptr;
     GB_CURL_FUNCTIONS(GB_CURL_RESOLVE)
 #undef GB_CURL_RESOLVE
     if (CURLcode code = f->curl_global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
-        out->error = library + " does not start (" + f->curl_easy_strerror(code) + ")";
-        return out;
+        error = library + " does not start (" + f->curl_easy_strerror(code) + ")";
+        return nullptr;
     }
-    out->functions = std::move(f);
-    return out;
+    return f;
 }
 
 }  // namespace
 
 const Curl* curl_library(const std::string& library, std::string& error) {
-    static std::mutex mutex;
-    // Kept past the end of main: a client's worker may still be using a table.
-    static auto* loaded = new std::map<std::string, std::unique_ptr<Loaded>>();
-    std::lock_guard lock(mutex);
-    auto& slot = (*loaded)[library];
-    if (!slot) slot = load(library);
-    error = slot->error;
-    return slot->functions.get();
+    return late::once<Curl>(library, error, load);
 }
 
 }  // namespace gb
