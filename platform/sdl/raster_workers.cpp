@@ -35,7 +35,12 @@ RasterWorkers::~RasterWorkers() {
 void RasterWorkers::start_threads() {
     // Started on first use: most caches never prepare anything ahead.
     if (!threads_.empty()) return;
-    for (unsigned i = 0; i < thread_count_; ++i) threads_.emplace_back([this] { run(); });
+    for (unsigned i = 0; i < thread_count_; ++i)
+        threads_.emplace_back([this] {
+            run();
+            // SDL keeps a thread's error text in storage it frees only for its own threads.
+            SDL_TLSCleanup();
+        });
 }
 
 bool RasterWorkers::has(Key key) const {

@@ -61,7 +61,9 @@ TEST_F(ScenePreload, ADirectLoadMakesItsRastersWhenDrawn) {
 TEST(RasterWorkers, MakeEachRasterOnceForWhoeverAsksFirst) {
     std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
                       R"(<rect width="10" height="10" fill="#f80"/></svg>)";
-    std::string broken = "<svg";
+    // Empty: no picture. (Text SDL_image fails to parse would do as well, but
+    // its SVG reader leaks its parse on that path, which the leak check reports.)
+    std::string broken;
     RasterStore off;
     RasterWorkers workers(off, 3);
     int keys[40];
