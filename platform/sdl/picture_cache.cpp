@@ -286,14 +286,18 @@ SDL_Texture* PictureCache::placeholder() {
     return placeholder_;
 }
 
-void PictureCache::end_frame() {
-    if (workers_) {
-        for (auto& d : workers_->take_finished(kUploadPixelsPerFrame)) {
-            auto* p = const_cast<Picture*>(static_cast<const Picture*>(d.key.picture));
-            // One that would not rasterise is tried again, and named, when it is drawn.
-            adopt(*p, d);
-        }
+void PictureCache::upload_prepared() {
+    store_.first_frame_done();  // cheap once done
+    if (!workers_) return;
+    for (auto& d : workers_->take_finished(kUploadPixelsPerFrame)) {
+        auto* p = const_cast<Picture*>(static_cast<const Picture*>(d.key.picture));
+        // One that would not rasterise is tried again, and named, when it is drawn.
+        adopt(*p, d);
     }
+}
+
+void PictureCache::end_frame(bool upload) {
+    if (upload) upload_prepared();
     ++frame_;
     if (frame_ % kSweepEvery != 0) return;
     for (auto& [name, p] : pictures_) {

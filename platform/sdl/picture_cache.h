@@ -96,8 +96,11 @@ public:
         if (workers_) workers_->wait_idle();
     }
 
-    // Called once per frame: counts frames and frees long-unused rasters.
-    void end_frame();
+    // Called once per frame: counts frames and frees long-unused rasters;
+    // uploads some prepared rasters (`upload`; else upload_prepared() does later).
+    void end_frame(bool upload = true);
+    // Also lists, the first time, the rasters asked for so far for the next start.
+    void upload_prepared();
     // Every name asked for that no file provides, in the order first asked.
     const std::vector<std::string>& missing() const { return missing_; }
     size_t raster_count() const;

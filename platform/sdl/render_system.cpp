@@ -52,7 +52,15 @@ RenderSystem::~RenderSystem() {
     if (disc_) SDL_DestroyTexture(disc_);
 }
 
+void RenderSystem::after_present(World& world) {
+    if (!left_for_later_) return;
+    left_for_later_ = false;
+    look_ahead_at_loads(world);
+    pictures_.upload_prepared();
+}
+
 void RenderSystem::on_render(World& world) {
+    after_present(world);
     // A new scene's pictures are set going on the workers before it is drawn;
     // a first look at the frame then notes any other rasters it lacks, which
     // are made together on several threads.
@@ -106,8 +114,14 @@ void RenderSystem::on_render(World& world) {
     last_out_h_ = out_h;
     drew_last_ = !skipped_;
     keep_frame(!skipped_);
-    look_ahead_at_loads(world);
-    pictures_.end_frame();
+    // The first frame is shown before the next scene's pictures are looked at.
+    if (first_frame_) {
+        first_frame_ = false;
+        left_for_later_ = true;
+    } else {
+        look_ahead_at_loads(world);
+    }
+    pictures_.end_frame(!left_for_later_);
     texts_.end_frame();
     live_.end_frame(LivePictures::of(world));
 }

@@ -50,6 +50,11 @@ public:
     // one is not drawn at all (the window still shows it): see frame_skipped().
     void draw(World& world);
 
+    // The frame on_render drew is on the screen. The very first frame leaves
+    // what it need not wait for (looking at background loads, uploading
+    // rasters made ahead) until it is shown; the next on_render does it if this is not called.
+    void after_present(World& world);
+
     // The last on_render drew nothing: nothing changed since the frame before,
     // so the backend need not present.
     bool frame_skipped() const { return skipped_; }
@@ -153,6 +158,8 @@ private:
     std::vector<std::vector<std::string>> choices_;  // pictures a scene's scripts choose among
     std::vector<std::weak_ptr<AsyncLoad>> looked_at_;  // background loads whose pictures are being prepared
     uint64_t switches_seen_ = 0;
+    bool first_frame_ = true;      // no frame drawn yet
+    bool left_for_later_ = false;  // the first frame's after_present work is still to do
     bool live_look_ = false;  // looking ahead at the live scene, for the frame being drawn
     int last_out_w_ = 0, last_out_h_ = 0;
 };

@@ -52,6 +52,9 @@ bool SdlBackend::open(const BackendOptions& options, std::string& error) {
         return false;
     }
 #endif
+    // The rasters the last start's first frame drew are read while SDL, the window and the renderer start.
+    RasterStore rasters(sdl_.raster_cache ? RasterStore::user_folder() : std::filesystem::path());
+    rasters.start_reading_ahead();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -96,7 +99,7 @@ bool SdlBackend::open(const BackendOptions& options, std::string& error) {
     render_ = std::make_unique<RenderSystem>(renderer_, assets_);
     partial_ = std::make_unique<PartialPresent>(renderer_);
     render_->keep_frames_in_window(partial_->available());
-    if (sdl_.raster_cache) render_->pictures().set_store(RasterStore(RasterStore::user_folder()));
+    if (rasters.on()) render_->pictures().set_store(std::move(rasters));
     // The sound device opens after the first frame (open_devices): the frame
     // need not wait for SDL2_mixer, its decoders and the sound drivers.
     if (sdl_.audio)
@@ -160,7 +163,10 @@ void SdlBackend::present() {
         if (!partial_->put(render_ ? render_->changed_parts() : nullptr) && render_) render_->invalidate();
     } else if (drawn)
         SDL_RenderPresent(renderer_);
-    if (!first_presented_) note_first_present();
+    if (!first_presented_) {
+        note_first_present();
+        if (render_ && world_) render_->after_present(*world_);
+    }
     if (sdl_.frame_limit > 0) {
         // Where presenting does not wait for the display (software, virtual displays), don't spin.
         const Uint64 freq = SDL_GetPerformanceFrequency();

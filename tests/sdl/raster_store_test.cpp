@@ -1,8 +1,10 @@
 // Rasters kept on disk come back exactly as kept, only for the same content
 // and size; damaged files are ignored; a second picture cache on the same
-// folder does not rasterise again; rasters gathered from a frame are made together.
+// folder does not rasterise again, and reads the first frame's rasters ahead;
+// rasters gathered from a frame are made together.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -66,6 +68,41 @@ TEST(RasterStore, DamagedFilesAreIgnoredAndWrittenOver) {
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(same_pixels(s, back));
     SDL_FreeSurface(back);
+    SDL_FreeSurface(s);
+}
+
+// What the first frame asked for is listed; the next start reads it before
+// anyone asks, and a list naming anything but the store's own files is not followed.
+TEST(RasterStore, TheFirstFramesRastersAreReadAheadNextTime) {
+    test::ScratchDir dir;
+    SDL_Surface* s = gradient(21, 13);
+    {
+        RasterStore first(dir.path());
+        first.keep("<svg a/>", 21, 13, s);
+        SDL_FreeSurface(first.find("<svg a/>", 21, 13));
+        EXPECT_EQ(first.find("<svg b/>", 8, 8), nullptr);  // asked for, never made
+        first.first_frame_done();
+        EXPECT_EQ(first.find("<svg c/>", 8, 8), nullptr);  // after the first frame: not listed
+    }
+    const auto list = dir.path() / RasterStore::kFirstFrameList;
+    std::string listed;
+    {
+        std::ifstream in(list);
+        for (std::string line; std::getline(in, line);) listed += line + "\n";
+    }
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 2) << listed;
+    std::ofstream(list, std::ios::app) << "../../etc/passwd\nfirst-frame.list\n\n";
+
+    RasterStore next(dir.path());
+    next.start_reading_ahead();
+    ASSERT_EQ(next.read_ahead(), 1u);
+    for (auto& e : std::filesystem::directory_iterator(dir.path()))
+        if (e.path().extension() == ".raw") std::filesystem::remove(e.path());
+    SDL_Surface* back = next.find("<svg a/>", 21, 13);  // from memory: the file is gone
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(same_pixels(s, back));
+    SDL_FreeSurface(back);
+    EXPECT_EQ(next.find("<svg a/>", 21, 13), nullptr);  // handed over once
     SDL_FreeSurface(s);
 }
 
