@@ -300,11 +300,12 @@ void PictureCache::end_frame(bool upload) {
     if (upload) upload_prepared();
     ++frame_;
     if (frame_ % kSweepEvery != 0) return;
-    for (auto& [name, p] : pictures_) {
+    for (auto& entry : pictures_) {
+        Picture* p = entry.second.get();  // a name, not a binding: lambdas may capture it
         if (!p->svg) continue;
         std::erase_if(p->rasters, [&](const Picture::Raster& r) {
             if (r.last_used + kUnusedFrames >= frame_) return false;
-            if (std::find(pinned_.begin(), pinned_.end(), RasterWorkers::Key{p.get(), r.step}) != pinned_.end())
+            if (std::find(pinned_.begin(), pinned_.end(), RasterWorkers::Key{p, r.step}) != pinned_.end())
                 return false;
             SDL_DestroyTexture(r.texture);
             return true;
