@@ -37,6 +37,12 @@ struct OuterTarget {
     }
 };
 
+// Shown only where stamps cover it, and none do: the composition would be
+// wholly transparent, which blends to nothing. No render target is made for it
+// (on a software GL, a target's first use compiles its drawing states: on a
+// scene's first frame, most of what the masked picture costs).
+bool shows_nothing(const DrawOp& op) { return op.inside && op.stamps_from >= op.part_count; }
+
 }  // namespace
 
 MaskCompositor::MaskCompositor(SDL_Renderer* r) : r_(r) {
@@ -135,7 +141,7 @@ void MaskCompositor::prepare(const DrawList& list) {
     // Kept ones first, so that a changed picture is not made over one still wanted.
     bool any_new = false;
     for (auto& op : list.ops()) {
-        if (op.kind != DrawOp::Kind::Masked) continue;
+        if (op.kind != DrawOp::Kind::Masked || shows_nothing(op)) continue;
         if (Composition* c = find(list, op)) {
             c->last_used = frame_;
             prepared_.push_back({&op, size_t(c - kept_.data())});
@@ -146,7 +152,7 @@ void MaskCompositor::prepare(const DrawList& list) {
     if (any_new) {
         OuterTarget outer(r_);
         for (auto& op : list.ops()) {
-            if (op.kind != DrawOp::Kind::Masked) continue;
+            if (op.kind != DrawOp::Kind::Masked || shows_nothing(op)) continue;
             auto done = std::find_if(prepared_.begin(), prepared_.end(), [&](const Prepared& p) { return p.op == &op; });
             if (done != prepared_.end()) continue;
             Composition& c = spare();
@@ -166,6 +172,7 @@ void MaskCompositor::prepare(const DrawList& list) {
 }
 
 void MaskCompositor::draw(const DrawList& list, const DrawOp& op) {
+    if (shows_nothing(op)) return;
     const Composition* c = nullptr;
     for (auto& p : prepared_)
         if (p.op == &op) c = &kept_[p.composition];

@@ -9,7 +9,8 @@
 //
 // A composition is kept, the size of its box, and drawn again while a masked
 // op asks for the very same parts: a masked picture costs its render-target
-// passes only in the frames where it or its stamps change.
+// passes only in the frames where it or its stamps change. One shown inside
+// its stamps while it has none is neither composed nor drawn.
 //
 // Per frame: begin_frame(k); record; forget(fresh textures); prepare(list)
 // before the list is replayed (so that no target is switched mid-frame, under

@@ -198,6 +198,39 @@ TEST_F(UnchangedFrame, MaskedPicturesAreComposedOnlyWhenTheyChange) {
 }
 
 namespace {
+std::vector<uint8_t> window_pixels(SDL_Renderer* r);
+size_t differing_pixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
+}  // namespace
+
+// Shown inside its stamps and with none yet (the cream before it is spread),
+// a masked picture draws nothing and is not composed; its first stamp shows it.
+TEST_F(UnchangedFrame, AMaskedPictureWithNoStampsShowsNothingUntilOneArrives) {
+    const MaskCompositor& masks = backend->render_system()->masks();
+    SDL_Renderer* r = backend->renderer();
+    world.destroy(*stamp);
+    cream->set_active(false);
+    frame();
+    const auto without = window_pixels(r);
+    ASSERT_FALSE(without.empty()) << SDL_GetError();
+    cream->set_active(true);
+    const int made = masks.compositions_made();
+    ASSERT_TRUE(frame()) << "the masked picture is in the frame";
+    EXPECT_EQ(differing_pixels(window_pixels(r), without), 0u) << "no stamp: nothing of it shows";
+    EXPECT_EQ(masks.compositions_made(), made) << "nothing composed";
+    auto& first = world.create("FirstStamp");
+    first.set_position({2.6f, 0.2f, 0});
+    auto& m = first.add<PictureMask>();
+    m.picture = "fixture_stamp";
+    m.size = {1.6f, 1.6f};
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(masks.compositions_made(), made + 1) << "the first stamp";
+    const auto shown = window_pixels(r);
+    EXPECT_GT(differing_pixels(shown, without), 100u) << "it shows inside the stamp";
+    backend->render_system()->draw(world);
+    EXPECT_EQ(differing_pixels(window_pixels(r), shown), 0u) << "the same frame drawn whole";
+}
+
+namespace {
 
 // The window's pixels (RGB), as the renderer holds them now.
 std::vector<uint8_t> window_pixels(SDL_Renderer* r) {
