@@ -231,6 +231,40 @@ TEST_F(UnchangedFrame, AMaskedPictureWithNoStampsShowsNothingUntilOneArrives) {
 }
 
 namespace {
+// Largest difference of one colour channel between two readbacks.
+int largest_difference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
+}  // namespace
+
+// A half-transparent picture shown inside a stamp that covers it wholly looks
+// as it does unmasked: its alpha is applied once, not again on the composition.
+// On the CPU path, and on the GPU's blend modes where there is a display.
+TEST_F(UnchangedFrame, AMaskedPictureBlendsLikeThePlainOne) {
+    for (bool gpu : {false, true}) {
+        if (gpu) {
+            if (!std::getenv("DISPLAY")) break;
+            SdlOptions o = test::quiet_options();
+            o.software_renderer = false;
+            open(640, 360, "x11", o);
+            ASSERT_TRUE(opened) << open_error;
+            backend->attach(world);
+        }
+        SDL_Renderer* r = backend->renderer();
+        stamp->get<PictureMask>()->size = {40, 40};
+        Sprite& s = *cream->get<Sprite>();
+        s.color.a = 0.5f;
+        s.mask_interaction = MaskInteraction::VisibleInsideMask;
+        frame();
+        const auto masked = window_pixels(r);
+        ASSERT_FALSE(masked.empty()) << SDL_GetError();
+        s.mask_interaction = MaskInteraction{};  // none: X11 takes the name for a macro
+        backend->render_system()->draw(world);
+        const auto plain = window_pixels(r);
+        EXPECT_LE(largest_difference(masked, plain), 3) << (gpu ? "blend modes" : "cpu");
+        EXPECT_EQ(backend->render_system()->masks().uses_blend_mode(), gpu) << "the path meant";
+    }
+}
+
+namespace {
 
 // The window's pixels (RGB), as the renderer holds them now.
 std::vector<uint8_t> window_pixels(SDL_Renderer* r) {
@@ -240,6 +274,13 @@ std::vector<uint8_t> window_pixels(SDL_Renderer* r) {
     SDL_RenderSetViewport(r, nullptr);
     if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0) px.clear();
     return px;
+}
+
+int largest_difference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (i % 4 != 3) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+    return most;
 }
 
 size_t differing_pixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
