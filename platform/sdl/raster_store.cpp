@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/sdl_thread.h"
+
 namespace gb {
 
 namespace {
@@ -122,7 +124,7 @@ bool raster_file_name(const std::string& name) {
 void RasterStore::start_reading_ahead() {
     if (!ahead_ || ahead_->thread.joinable()) return;
     ahead_->reading = true;
-    ahead_->thread = std::thread([a = ahead_.get(), dir = dir_] {
+    ahead_->thread = sdl_thread([a = ahead_.get(), dir = dir_] {
         std::vector<std::string> names;
         std::ifstream list(dir / kFirstFrameList);
         for (std::string line; names.size() < kLongestList && std::getline(list, line);)

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/sdl/draw_ops.h"
+#include "platform/sdl/sdl_thread.h"
 
 namespace gb {
 
@@ -35,12 +36,7 @@ RasterWorkers::~RasterWorkers() {
 void RasterWorkers::start_threads() {
     // Started on first use: most caches never prepare anything ahead.
     if (!threads_.empty()) return;
-    for (unsigned i = 0; i < thread_count_; ++i)
-        threads_.emplace_back([this] {
-            run();
-            // SDL keeps a thread's error text in storage it frees only for its own threads.
-            SDL_TLSCleanup();
-        });
+    for (unsigned i = 0; i < thread_count_; ++i) threads_.push_back(sdl_thread([this] { run(); }));
 }
 
 bool RasterWorkers::has(Key key) const {
