@@ -31,6 +31,25 @@ struct Case {
     const char* why;  // part of the reason, when there is no way
 };
 
+// The case's scene, settled, with what the child left open, asked for the way
+// home by `find`; `check` then looks at the game where the search ended.
+template <class Find, class Check>
+void try_case(const Case& c, Find find, Check check) {
+    SCOPED_TRACE(c.what);
+    gb::Game g(options());
+    ASSERT_TRUE(g.load(c.scene));
+    g.frames(3);
+    if (c.before) c.before(g);
+    g.frame();
+    const monkey::WayHome home = find(g);
+    EXPECT_EQ(home.found, c.found) << home.why;
+    if (!c.found) {
+        EXPECT_NE(home.why.find(c.why), std::string::npos) << home.why;
+    }
+    check(g, home);
+    mainMenuScript::Mode = 0;
+}
+
 TEST(WayHome, FoundWhereAChildWouldTapAndNamedWhereNot) {
     auto popup = [](gb::Game& g) { g.find("UnlockLayer")->find_child("UnlockPopUp")->set_active(true); };
     const Case cases[] = {
@@ -56,24 +75,13 @@ TEST(WayHome, FoundWhereAChildWouldTapAndNamedWhereNot) {
         {"the rest screen, which only the gate leaves", "rest_screen", nullptr, true, ""},
         {"a chain scene", "4-cupcake_Filling", nullptr, true, ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        gb::Game g(options());
-        ASSERT_TRUE(g.load(c.scene));
-        g.frames(3);
-        if (c.before) c.before(g);
-        g.frame();
-        const monkey::WayHome home = monkey::find_way_home(g);
-        EXPECT_EQ(home.found, c.found) << home.why;
-        if (c.found) {
-            EXPECT_TRUE(g.world().scenes().current() == "MainMene" ||
-                        g.world().scenes().current() == "rest_screen");
-        } else {
-            EXPECT_EQ(home.where, c.scene);
-            EXPECT_NE(home.why.find(c.why), std::string::npos) << home.why;
-        }
-        mainMenuScript::Mode = 0;
-    }
+    for (const auto& c : cases)
+        try_case(c, [](gb::Game& g) { return monkey::find_way_home(g); }, [&](gb::Game& g, const monkey::WayHome& home) {
+            if (c.found)
+                EXPECT_TRUE(g.world().scenes().current() == "MainMene" || g.world().scenes().current() == "rest_screen");
+            else
+                EXPECT_EQ(home.where, c.scene);
+        });
 }
 
 }  // namespace
@@ -95,20 +103,7 @@ TEST(WayHome, ByTheBackKeyAlone) {
          false, "still not home after 8 presses of the back key"},
         {"a chain scene", "5-cookies_backing", nullptr, true, ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        gb::Game g(options());
-        ASSERT_TRUE(g.load(c.scene));
-        g.frames(3);
-        if (c.before) c.before(g);
-        g.frame();
-        const monkey::WayHome home = monkey::find_way_home_by_back(g);
-        EXPECT_EQ(home.found, c.found) << home.why;
-        if (!c.found) {
-            EXPECT_NE(home.why.find(c.why), std::string::npos) << home.why;
-        }
-        mainMenuScript::Mode = 0;
-    }
+    for (const auto& c : cases) try_case(c, [](gb::Game& g) { return monkey::find_way_home_by_back(g); }, [](gb::Game&, const monkey::WayHome&) {});
 }
 
 }  // namespace
