@@ -49,6 +49,14 @@ protected:
         m.picture = "fixture_stamp";
         m.size = {1.6f, 1.6f};
     }
+    // The window again, on an accelerated renderer: only there are frames redrawn in parts.
+    void open_accelerated(int w, int h) {
+        SdlOptions o = test::quiet_options();
+        o.software_renderer = false;
+        open(w, h, "x11", o);
+        ASSERT_TRUE(opened) << open_error;
+        backend->attach(world);
+    }
     // One frame; true when it drew anything.
     bool frame() {
         backend->pump(world.input());
@@ -242,11 +250,7 @@ TEST_F(UnchangedFrame, AMaskedPictureBlendsLikeThePlainOne) {
     for (bool gpu : {false, true}) {
         if (gpu) {
             if (!std::getenv("DISPLAY")) break;
-            SdlOptions o = test::quiet_options();
-            o.software_renderer = false;
-            open(640, 360, "x11", o);
-            ASSERT_TRUE(opened) << open_error;
-            backend->attach(world);
+            open_accelerated(640, 360);
         }
         SDL_Renderer* r = backend->renderer();
         stamp->get<PictureMask>()->size = {40, 40};
@@ -296,37 +300,19 @@ size_t differing_pixels(const std::vector<uint8_t>& a, const std::vector<uint8_t
 // Needs a display with an accelerated renderer (xvfb-run): only there are parts redrawn.
 TEST_F(UnchangedFrame, RedrawingWhatChangedGivesTheFullFrame) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: the software renderer redraws whole frames";
-    SdlOptions gpu = test::quiet_options();
-    gpu.software_renderer = false;
-    open(640, 360, "x11", gpu);
-    ASSERT_TRUE(opened) << open_error;
-    backend->attach(world);
+    open_accelerated(640, 360);
     add_scenery();
     frame();
     frame();
     cupcake->set_position({1.3f, 0.4f, 0});
     label->get<Text>()->color = {0.2f, 0.3f, 0.9f, 1};
     ASSERT_TRUE(frame());
-    SDL_Renderer* r = backend->renderer();
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(r, &w, &h);
-    test::Image partial;
-    partial.w = w;
-    partial.h = h;
-    partial.rgba.resize(size_t(w) * h * 4);
-    SDL_RenderSetViewport(r, nullptr);
-    ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, partial.rgba.data(), w * 4), 0) << SDL_GetError();
+    const auto partial = window_pixels(backend->renderer());
+    ASSERT_FALSE(partial.empty()) << SDL_GetError();
     // The same frame drawn whole into the window.
     std::vector<uint8_t> full = full_drawing();
-    ASSERT_EQ(full.size(), partial.rgba.size());
-    size_t differing = 0;
-    for (size_t i = 0; i < partial.rgba.size(); i += 4)
-        for (int c = 0; c < 3; ++c)
-            if (partial.rgba[i + size_t(c)] != full[i + size_t(c)]) {
-                ++differing;
-                break;
-            }
-    EXPECT_EQ(differing, 0u);
+    ASSERT_EQ(full.size(), partial.size());
+    EXPECT_EQ(differing_pixels(partial, full), 0u);
 }
 
 // The same with masked pictures in the changed parts: a composition kept
@@ -334,11 +320,7 @@ TEST_F(UnchangedFrame, RedrawingWhatChangedGivesTheFullFrame) {
 // and drawn under the redrawn parts' clip.
 TEST_F(UnchangedFrame, RedrawingAroundMasksGivesTheFullFrame) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: the software renderer redraws whole frames";
-    SdlOptions gpu = test::quiet_options();
-    gpu.software_renderer = false;
-    open(640, 360, "x11", gpu);
-    ASSERT_TRUE(opened) << open_error;
-    backend->attach(world);
+    open_accelerated(640, 360);
     // Pictures across the screen, so that a part redrawn holds few of the frame's ops.
     for (int i = 0; i < 8; ++i) {
         auto& o = world.create("p" + std::to_string(i));
